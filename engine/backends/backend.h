@@ -1,0 +1,46 @@
+#pragma once
+// The engine's view of a platform: a drawing surface, input, a clock that can
+// wait, and text measurement. Two implementations: a desktop window (SDL2)
+// and a headless one stepped by the caller.
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/text_metrics.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct InputEvent {
+    enum class Kind { PointerDown, PointerUp, PointerMove, Key, Text, Resize, Quit };
+    Kind kind = Kind::PointerMove;
+    Vec2 pos;          // pointer position in window pixels (pointer events)
+    std::string key;   // Key: SDL key name ("Escape", "Return", "Backspace", "A", ...)
+    std::string text;  // Text: UTF-8 text typed
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Size of the drawing surface in pixels.
+    virtual Vec2 surfaceSize() const = 0;
+
+    // Input gathered since the last call, oldest first.
+    virtual std::vector<InputEvent> pollEvents() = 0;
+
+    // Shows a finished frame.
+    virtual void present(const DrawList& frame) = 0;
+
+    // Renders `frame` offscreen with the software renderer and writes a PNG.
+    // Returns false (and logs why) when it cannot.
+    virtual bool screenshot(const DrawList& frame, const std::filesystem::path& png) = 0;
+
+    virtual TextMetrics& textMetrics() = 0;
+
+    // True for a real window: the frame loop then waits to keep the target rate.
+    virtual bool realtime() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the local leaderboard server and the game.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh build
+data=${XDG_DATA_HOME:-$HOME/.local/share}/puzzles
+mkdir -p "$data"
+port=${PUZZLES_PORT:-18080}
+server_pid=
+if [ -x build/server/puzzle-server ]; then
+  build/server/puzzle-server --port "$port" --db "sqlite:$data/leaderboard.db" \
+    --content server/content >"$data/server.log" 2>&1 &
+  server_pid=$!
+  trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null' EXIT
+fi
+build/app/puzzles --data-dir "$data" --server "http://127.0.0.1:$port" "$@"
