@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Measures puzzle-server on loopback and prints the figures side by side:
+#   the bare cpp-httplib ceiling (library defaults and tuned), redis-benchmark
+#   ZADD/ZRANK at 1,000 and 1,000,000 members, and save.php / ranks.php on
+#   SQLite and on Redis at 10,000 and 1,000,000 seeded players, with the
+#   server's peak memory.
+# Usage: bench/server/run.sh [BUILD_DIR] ; env: DURATION (default 10s),
+#   POPULATIONS (default "10000 1000000"), CONNECTIONS (64), THREADS (wrk, 2).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${1:-$root/build}
+server_bin=$build/server/puzzle-server
+constant_bin=$build/bench/server/constant_server
+duration=${DURATION:-10s}
+populations=${POPULATIONS:-"10000 1000000"}
+connections=${CONNECTIONS:-64}
+wrk_threads=${THREADS:-2}
+for tool in wrk redis-server redis-benchmark redis-cli; do
+  command -v $tool >/dev/null || { echo "run.sh: $tool is missing" >&2; exit 1; }
+done
+[ -x "$server_bin" ] && [ -x "$constant_bin" ] || { echo "run.sh: build $build first (targets puzzle-server, constant_server)" >&2; exit 1; }
+
+# A disk-backed work directory (not tmpfs), so that fsync costs what it costs.
+work=$(mktemp -d "${BENCH_DIR:-/var/tmp}/puzzle-bench.XXXXXX")
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
+wait_port() { for _ in $(seq 1 600); do (exec 3<>/dev/tcp/127.0.0.1/$1) 2>/dev/null && return 0; sleep 0.1; done; echo "port $1 never opened" >&2; return 1; }
+results=$work/results.txt
+: > "$results"
+
+# wrk_row LABEL URL [LUA] : requests/s, p50, p99 into the results table.
+wrk_row() {
+  local label=$1 url=$2 lua=${3:-}
+  local out
+  out=$(wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency ${lua:+-s "$lua"} "$url")
+  local rps p50 p99 errors
+  rps=$(awk '/Requests\/sec/ {print $2}' <<<"$out")
+  p50=$(awk '$1=="50%" {print $2}' <<<"$out")
+  p99=$(awk '$1=="99%" {print $2}' <<<"$out")
+  errors=$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')
+  printf '%-44s %12s %10s %10s  %s\n' "$label" "$rps" "$p50" "$p99" "$errors" | tee -a "$results"
+}
+
+echo "== HTTP ceiling: constant handler"
+for mode in tuned library-defaults; do
+  port=$(free_port)
+  if [ $mode = tuned ]; then "$constant_bin" --port "$port" >/dev/null & else "$constant_bin" --port "$port" --library-defaults >/dev/null & fi
+  pid=$!; pids+=($pid); wait_port "$port"
+  wrk_row "constant handler ($mode)" "http://127.0.0.1:$port/"
+  kill $pid; wait $pid 2>/dev/null || true
+done
+
+echo "== Redis"
+redis_port=$(free_port)
+redis-server --port "$redis_port" --bind 127.0.0.1 --save '' --appendonly no --dir "$work" --daemonize no \
+  --loglevel warning >"$work/redis.log" 2>&1 &
+redis_pid=$!; pids+=($redis_pid); wait_port "$redis_port"
+rcli() { redis-cli -p "$redis_port" "$@"; }
+usec_per_call() { rcli info commandstats | tr -d '\r' | awk -F'[=,]' -v c="cmdstat_$1:calls" '$1==c {for(i=1;i<=NF;i++) if($i=="usec_per_call") print $(i+1)}'; }
+rcli eval "for i=0,999 do redis.call('ZADD', KEYS[1], i, string.format('m%012d', i)) end" 1 zs1k >/dev/null
+rcli eval "for i=0,999999 do redis.call('ZADD', KEYS[1], i, string.format('m%012d', i)) end" 1 zs1m >/dev/null
+for members in 1k 1m; do
+  range=$([ $members = 1k ] && echo 1000 || echo 1000000)
+  for cmd in ZRANK ZADD; do
+    rcli config resetstat >/dev/null
+    if [ $cmd = ZRANK ]; then args=(ZRANK "zs$members" "m__rand_int__"); else args=(ZADD "zs$members" __rand_int__ "m__rand_int__"); fi
+    rps=$(redis-benchmark -p "$redis_port" -c 50 -n 300000 -r "$range" -q "${args[@]}" | tr '\r' '\n' | awk '/requests per second/ {print $2}' | tail -1)
+    printf '%-44s %12s %10s\n' "redis-benchmark $cmd at $members members (50 clients)" "$rps" "$(usec_per_call ${cmd,,})us/call" | tee -a "$results"
+  done
+done
+rcli del zs1k zs1m >/dev/null
+
+run_backend() {  # run_backend NAME DB PLAYERS
+  local name=$1 db=$2 players=$3
+  echo "== $name, $players players: seeding"
+  local t0=$SECONDS
+  "$server_bin" seed --players "$players" --db "$db" --log-level warn
+  echo "   seeded in $((SECONDS - t0)) s"
+  local port; port=$(free_port)
+  "$server_bin" --port "$port" --db "$db" --content "$root/server/content" --rate-limit 0 --log-level warn \
+    --threads 64 2>"$work/server-$name-$players.log" &
+  local pid=$!; pids+=($pid); wait_port "$port"
+  PLAYERS=$players wrk_row "$name $players: ranks.php" "http://127.0.0.1:$port" "$here/ranks.lua"
+  PLAYERS=$players wrk_row "$name $players: save.php" "http://127.0.0.1:$port" "$here/save.lua"
+  local rss; rss=$(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")
+  printf '%-44s %12s\n' "$name $players: server peak memory (VmHWM)" "$rss" | tee -a "$results"
+  kill $pid; wait $pid 2>/dev/null || true
+}
+
+for players in $populations; do
+  run_backend sqlite "sqlite:$work/lb-$players.db" "$players"
+  rcli flushall >/dev/null
+  run_backend redis "redis://127.0.0.1:$redis_port/0" "$players"
+  printf '%-44s %12s\n' "redis $players: redis-server used_memory" "$(rcli info memory | tr -d '\r' | awk -F: '/^used_memory_human/ {print $2}')" | tee -a "$results"
+  rcli flushall >/dev/null
+  rm -f "$work"/lb-"$players".db*
+done
+
+echo
+echo "== Figures (wrk -t$wrk_threads -c$connections -d$duration; requests/s, p50, p99)"
+printf '%-44s %12s %10s %10s\n' "what" "req/s" "p50" "p99"
+cat "$results"

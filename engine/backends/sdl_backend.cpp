@@ -1,0 +1,127 @@
+#include "engine/backends/sdl_backend.h"
+
+#include "engine/backends/offscreen_render.h"
+#include "engine/core/log.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+SdlBackend::VideoSubsystem::VideoSubsystem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+}
+
+SdlBackend::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+SdlBackend::SdlBackend(const std::string& title, Vec2 windowSize, const std::filesystem::path& fontFile)
+    : fonts_(fontFile) {
+    // A click that focuses the window is also a press on what it hits.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    int w = std::max(1, static_cast<int>(std::lround(windowSize.x)));
+    int h = std::max(1, static_cast<int>(std::lround(windowSize.y)));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+
+    // No vsync: the frame loop keeps the target rate itself.
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer_) {
+        log().warn("window: no accelerated renderer ({}); using the software one", SDL_GetError());
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) log().info("window: renderer {}", info.name);
+
+    painter_ = std::make_unique<SdlPainter>(renderer_.get(), fonts_);
+    SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+    SDL_StopTextInput();
+    painter_.reset();  // its textures belong to the renderer
+}
+
+Vec2 SdlBackend::surfaceSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::vector<InputEvent> SdlBackend::pollEvents() {
+    // Mouse positions arrive in window coordinates; on high-DPI screens the
+    // renderer has more pixels than that.
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+    Vec2 surface = surfaceSize();
+    Vec2 toPixels{windowW > 0 ? surface.x / windowW : 1.0f, windowH > 0 ? surface.y / windowH : 1.0f};
+    auto pointer = [&](InputEvent::Kind kind, int x, int y) {
+        InputEvent e;
+        e.kind = kind;
+        e.pos = {x * toPixels.x, y * toPixels.y};
+        return e;
+    };
+
+    std::vector<InputEvent> events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    events.push_back(pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
+                                                                           : InputEvent::Kind::PointerUp,
+                                             e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                events.push_back(pointer(InputEvent::Kind::PointerMove, e.motion.x, e.motion.y));
+                break;
+            case SDL_KEYDOWN: {
+                InputEvent key;
+                key.kind = InputEvent::Kind::Key;
+                key.key = SDL_GetKeyName(e.key.keysym.sym);
+                if (!key.key.empty()) events.push_back(std::move(key));
+                break;
+            }
+            case SDL_TEXTINPUT: {
+                InputEvent text;
+                text.kind = InputEvent::Kind::Text;
+                text.text = e.text.text;
+                events.push_back(std::move(text));
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    InputEvent resize;
+                    resize.kind = InputEvent::Kind::Resize;
+                    resize.pos = surfaceSize();
+                    events.push_back(std::move(resize));
+                }
+                break;
+            case SDL_QUIT: {
+                InputEvent quit;
+                quit.kind = InputEvent::Kind::Quit;
+                events.push_back(std::move(quit));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return events;
+}
+
+void SdlBackend::present(const DrawList& frame) {
+    painter_->paint(frame);
+    SDL_RenderPresent(renderer_.get());
+}
+
+bool SdlBackend::screenshot(const DrawList& frame, const std::filesystem::path& png) {
+    return writeScreenshot(frame, surfaceSize(), fonts_, png);
+}
+
+}  // namespace engine

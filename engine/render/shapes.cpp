@@ -1,0 +1,191 @@
+#include "engine/render/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// How many local units one on-screen pixel spans, roughly (the map's mean scale).
+float pixelScale(const Affine2& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+void triangle(std::vector<Vertex>& out, const Affine2& m, Vec2 p0, Vec2 p1, Vec2 p2, Color c) {
+    out.push_back({m.apply(p0), c});
+    out.push_back({m.apply(p1), c});
+    out.push_back({m.apply(p2), c});
+}
+
+void quad(std::vector<Vertex>& out, const Affine2& m, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Color c) {
+    triangle(out, m, p0, p1, p2, c);
+    triangle(out, m, p0, p2, p3, c);
+}
+
+// Segments for a full ellipse: about one every 6 on-screen pixels of circumference.
+int ellipseSegments(float rx, float ry, const Affine2& m) {
+    float r = std::max(rx, ry) * pixelScale(m);
+    return std::clamp(static_cast<int>(std::ceil(2 * kPi * r / 6)), 12, 128);
+}
+
+// Segments for one rounded corner, from its radius on screen.
+int cornerSegments(float radius, const Affine2& m) {
+    return std::clamp(static_cast<int>(std::ceil(radius * pixelScale(m) / 3)), 4, 12);
+}
+
+float clampedCornerRadius(const ShapeStyle& style, const Rect& r) {
+    return std::clamp(style.cornerRadius, 0.0f, std::min(r.w, r.h) / 2);
+}
+
+// Point i (0 <= i < 4 * (segments + 1)) of the outline of a rounded rect, going
+// counter-clockwise from the bottom-right corner. radius 0 gives the sharp corners
+// (repeated, so an inner and an outer path always have the same point count).
+Vec2 roundedPoint(const Rect& r, float radius, int segments, int i) {
+    int corner = i / (segments + 1), step = i % (segments + 1);
+    // Corner centres and start angles: bottom-right (-90°), top-right (0°), top-left (90°), bottom-left (180°).
+    static constexpr float kStart[4] = {-90, 0, 90, 180};
+    float cx = (corner == 0 || corner == 1) ? r.x + r.w - radius : r.x + radius;
+    float cy = (corner == 1 || corner == 2) ? r.y + r.h - radius : r.y + radius;
+    float angle = (kStart[corner] + 90.0f * step / segments) * kDegToRad;
+    return {cx + radius * std::cos(angle), cy + radius * std::sin(angle)};
+}
+
+void appendRect(std::vector<Vertex>& out, const Rect& r, Color c, const Affine2& m) {
+    quad(out, m, r.min(), {r.x + r.w, r.y}, r.max(), {r.x, r.y + r.h}, c);
+}
+
+void appendRoundedRect(std::vector<Vertex>& out, const ShapeStyle& style, const Rect& r, Color c, const Affine2& m) {
+    float radius = clampedCornerRadius(style, r);
+    if (radius <= 0) return appendRect(out, r, c, m);
+    int segments = cornerSegments(radius, m);
+    int count = 4 * (segments + 1);
+    Vec2 centre = r.center();
+    out.reserve(out.size() + 3 * count);
+    // A rounded rect is convex: a fan from the centre covers it.
+    Vec2 prev = roundedPoint(r, radius, segments, count - 1);
+    for (int i = 0; i < count; ++i) {
+        Vec2 p = roundedPoint(r, radius, segments, i);
+        triangle(out, m, centre, prev, p, c);
+        prev = p;
+    }
+}
+
+void appendEllipse(std::vector<Vertex>& out, const Rect& r, Color c, const Affine2& m) {
+    float rx = r.w / 2, ry = r.h / 2;
+    Vec2 centre = r.center();
+    int segments = ellipseSegments(rx, ry, m);
+    out.reserve(out.size() + 3 * segments);
+    Vec2 prev{centre.x + rx, centre.y};
+    for (int i = 1; i <= segments; ++i) {
+        float a = 2 * kPi * i / segments;
+        Vec2 p{centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)};
+        triangle(out, m, centre, prev, p, c);
+        prev = p;
+    }
+}
+
+// A band between two concentric ellipses (outer radii rx, ry; inner radii rx - t, ry - t).
+void appendEllipseBand(std::vector<Vertex>& out, const Rect& r, float thickness, Color c, const Affine2& m) {
+    float rx = r.w / 2, ry = r.h / 2;
+    float t = std::clamp(thickness, 0.0f, std::min(rx, ry));
+    if (t <= 0) return;
+    float ix = rx - t, iy = ry - t;
+    Vec2 centre = r.center();
+    int segments = ellipseSegments(rx, ry, m);
+    out.reserve(out.size() + 6 * segments);
+    Vec2 prevOuter{centre.x + rx, centre.y}, prevInner{centre.x + ix, centre.y};
+    for (int i = 1; i <= segments; ++i) {
+        float a = 2 * kPi * i / segments, cs = std::cos(a), sn = std::sin(a);
+        Vec2 outer{centre.x + rx * cs, centre.y + ry * sn}, inner{centre.x + ix * cs, centre.y + iy * sn};
+        quad(out, m, prevInner, prevOuter, outer, inner, c);
+        prevOuter = outer;
+        prevInner = inner;
+    }
+}
+
+void appendStar(std::vector<Vertex>& out, const ShapeStyle& style, const Rect& r, Color c, const Affine2& m) {
+    int points = std::max(3, style.points);
+    float inner = std::clamp(style.innerRatio, 0.05f, 1.0f);
+    float rx = r.w / 2, ry = r.h / 2;
+    Vec2 centre = r.center();
+    int corners = 2 * points;
+    out.reserve(out.size() + 3 * corners);
+    // The first tip points up (+y); tips and notches alternate every 180°/points.
+    auto corner = [&](int i) {
+        float k = (i % 2 == 0) ? 1.0f : inner;
+        float a = kPi / 2 + kPi * i / points;
+        return Vec2{centre.x + rx * k * std::cos(a), centre.y + ry * k * std::sin(a)};
+    };
+    Vec2 prev = corner(corners - 1);
+    for (int i = 0; i < corners; ++i) {
+        Vec2 p = corner(i);
+        triangle(out, m, centre, prev, p, c);
+        prev = p;
+    }
+}
+
+void appendArrow(std::vector<Vertex>& out, const Rect& r, Color c, const Affine2& m) {
+    // The head takes up to half the length (and no more than the rect is tall,
+    // so a long arrow keeps a sharp head); the shaft is 36% of the height.
+    float head = std::min(r.w * 0.5f, r.h);
+    float neck = r.x + r.w - head;
+    float cy = r.y + r.h / 2, half = r.h * 0.18f;
+    if (neck > r.x) quad(out, m, {r.x, cy - half}, {neck, cy - half}, {neck, cy + half}, {r.x, cy + half}, c);
+    triangle(out, m, {neck, r.y}, {r.x + r.w, cy}, {neck, r.y + r.h}, c);
+}
+
+// A border of `width` inside a rect with corners of `radius` (0: sharp).
+void appendRoundedBand(std::vector<Vertex>& out, const Rect& r, float radius, float width, Color c,
+                       const Affine2& m) {
+    width = std::min(width, std::min(r.w, r.h) / 2);
+    if (width <= 0) return;
+    Rect inner{r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width};
+    float innerRadius = std::max(0.0f, radius - width);
+    int segments = radius > 0 ? cornerSegments(radius, m) : 1;
+    int count = 4 * (segments + 1);
+    out.reserve(out.size() + 6 * count);
+    Vec2 prevOuter = roundedPoint(r, radius, segments, count - 1);
+    Vec2 prevInner = roundedPoint(inner, innerRadius, segments, count - 1);
+    for (int i = 0; i < count; ++i) {
+        Vec2 outer = roundedPoint(r, radius, segments, i), in = roundedPoint(inner, innerRadius, segments, i);
+        if (!(outer == prevOuter && in == prevInner)) quad(out, m, prevInner, prevOuter, outer, in, c);
+        prevOuter = outer;
+        prevInner = in;
+    }
+}
+
+}  // namespace
+
+void appendShape(std::vector<Vertex>& out, const ShapeStyle& style, const Rect& local, Color color,
+                 const Affine2& toScreen) {
+    if (local.w <= 0 || local.h <= 0) return;
+    switch (style.shape) {
+        case Shape::Rect: appendRect(out, local, color, toScreen); break;
+        case Shape::RoundedRect: appendRoundedRect(out, style, local, color, toScreen); break;
+        case Shape::Circle: appendEllipse(out, local, color, toScreen); break;
+        case Shape::Star: appendStar(out, style, local, color, toScreen); break;
+        case Shape::Arrow: appendArrow(out, local, color, toScreen); break;
+        case Shape::Ring: {
+            float t = style.thickness > 0 ? style.thickness : 0.15f * std::min(local.w, local.h) / 2;
+            appendEllipseBand(out, local, t, color, toScreen);
+            break;
+        }
+    }
+}
+
+void appendOutline(std::vector<Vertex>& out, const ShapeStyle& style, const Rect& local, float width, Color color,
+                   const Affine2& toScreen) {
+    if (local.w <= 0 || local.h <= 0 || width <= 0) return;
+    switch (style.shape) {
+        case Shape::RoundedRect:
+            appendRoundedBand(out, local, clampedCornerRadius(style, local), width, color, toScreen);
+            break;
+        case Shape::Circle:
+        case Shape::Ring: appendEllipseBand(out, local, width, color, toScreen); break;
+        // Stars and arrows have no border of their own: they get the rect's.
+        case Shape::Rect:
+        case Shape::Star:
+        case Shape::Arrow: appendRoundedBand(out, local, 0, width, color, toScreen); break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/render/world_renderer.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_box.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Scratch lists kept between frames so a frame allocates nothing for them.
+struct Scratch {
+    std::vector<Camera*> cameras;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<MeshBox*> meshes;
+    struct Face {
+        float depth;
+        Vec2 corners[4];
+        Color color;
+        const MeshBox* mesh;
+    };
+    std::vector<Face> faces;
+};
+
+Scratch& scratch() {
+    static Scratch s;
+    return s;
+}
+
+struct Bounds {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void add(Vec2 p) {
+        x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
+    }
+    bool overlaps(const Rect& r) const { return x1 >= r.x && x0 <= r.x + r.w && y1 >= r.y && y0 <= r.y + r.h; }
+    Rect rect() const { return {x0, y0, x1 - x0, y1 - y0}; }
+};
+
+// Adds triangles to the list's last command when it is an untagged Triangles
+// command this pass opened; otherwise starts one. Tagged commands are one a sprite.
+class TriangleSink {
+public:
+    TriangleSink(DrawList& out, bool withSources) : out_(out), withSources_(withSources) {}
+
+    std::vector<Vertex>& open(const GameObject& object) {
+        if (withSources_ || !merging_ || out_.commands.empty()) {
+            DrawCommand cmd;
+            cmd.kind = DrawCommand::Kind::Triangles;
+            if (withSources_) cmd.source = object.path();
+            out_.commands.push_back(std::move(cmd));
+            merging_ = !withSources_;
+        }
+        return out_.commands.back().vertices;
+    }
+    // Something else was drawn: later triangles must go on top of it.
+    void interrupt() { merging_ = false; }
+
+private:
+    DrawList& out_;
+    bool withSources_;
+    bool merging_ = false;
+};
+
+// The 2D part of a sprite's mapping from its local plane to world space.
+struct PlaneMap {
+    Vec3 origin, ex, ey;
+    Vec3 apply(Vec2 p) const { return origin + ex * p.x + ey * p.y; }
+};
+
+PlaneMap planeOf(const GameObject& o) {
+    Vec3 origin = o.transformPoint({0, 0, 0});
+    return {origin, o.transformPoint({1, 0, 0}) - origin, o.transformPoint({0, 1, 0}) - origin};
+}
+
+bool inDepthRange(const CameraProjection& cam, float z) { return z >= cam.nearClip && z <= cam.farClip; }
+
+void drawSprite(const SpriteRenderer& sprite, const CameraProjection& cam, TriangleSink& sink, DrawList& out,
+                bool withSources) {
+    Color color = sprite.color();
+    if (color.a <= 0 && (sprite.outlineWidth <= 0 || sprite.outlineColor.a <= 0)) return;
+    const GameObject& object = sprite.gameObject();
+    Rect local = sprite.localRect();
+    if (local.w <= 0 || local.h <= 0) return;
+    PlaneMap plane = planeOf(object);
+
+    Vec2 corners[4] = {local.min(), {local.x + local.w, local.y}, local.max(), {local.x, local.y + local.h}};
+    Bounds box;
+    for (Vec2 c : corners) {
+        Vec3 s = cam.toScreen(plane.apply(c));
+        if (!inDepthRange(cam, s.z)) return;  // (partly) behind the camera or past the far plane
+        box.add(s.xy());
+    }
+    if (!box.overlaps(cam.viewport)) return;
+
+    if (sprite.image) {
+        if (color.a <= 0) return;
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Image;
+        cmd.image = sprite.image;
+        cmd.rect = box.rect();
+        cmd.color = color;
+        if (withSources) cmd.source = object.path();
+        out.commands.push_back(std::move(cmd));
+        sink.interrupt();
+        return;
+    }
+
+    std::vector<Vertex>& vertices = sink.open(object);
+    std::size_t first = vertices.size();
+    Affine2 toScreen;
+    if (cam.orthographic) {
+        // An orthographic view of a plane is affine: map the local axes once.
+        Vec3 o = cam.toScreen(plane.origin), x = cam.toScreen(plane.origin + plane.ex),
+             y = cam.toScreen(plane.origin + plane.ey);
+        toScreen = {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+    } else {
+        // Perspective: tessellate at about the on-screen size, then project each vertex.
+        float pixels = std::max(1e-3f, std::max(box.rect().w, box.rect().h) / std::max(local.w, local.h));
+        toScreen = Affine2::scaling({pixels, pixels});
+    }
+    if (color.a > 0) appendShape(vertices, sprite.shape, local, color, toScreen);
+    if (sprite.outlineWidth > 0 && sprite.outlineColor.a > 0)
+        appendOutline(vertices, sprite.shape, local, sprite.outlineWidth, sprite.outlineColor, toScreen);
+    if (!cam.orthographic) {
+        Affine2 back = toScreen.inverse();
+        for (std::size_t i = first; i < vertices.size(); ++i)
+            vertices[i].pos = cam.toScreen(plane.apply(back.apply(vertices[i].pos))).xy();
+    }
+}
+
+// Corner i of a box: bit 0 picks +x, bit 1 +y, bit 2 +z.
+constexpr int kBoxFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+
+// Direction towards the light: above, to the left and in front of a camera on -z.
+const Vec3 kToLight = Vec3{-0.45f, 0.75f, -0.5f}.normalized();
+constexpr float kDarkest = 0.35f;
+
+void collectFaces(const MeshBox& mesh, const CameraProjection& cam, std::vector<Scratch::Face>& faces) {
+    Color color = mesh.color();
+    if (color.a <= 0) return;
+    const GameObject& object = mesh.gameObject();
+    Vec3 half = mesh.size * 0.5f;
+    Vec3 world[8], screen[8];
+    Bounds box;
+    for (int i = 0; i < 8; ++i) {
+        Vec3 local{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z};
+        world[i] = object.transformPoint(local);
+        screen[i] = cam.toScreen(world[i]);
+        if (!inDepthRange(cam, screen[i].z)) return;
+        box.add(screen[i].xy());
+    }
+    if (!box.overlaps(cam.viewport)) return;
+    Vec3 centre = object.transformPoint({0, 0, 0});
+    for (const auto& f : kBoxFaces) {
+        Vec3 a = world[f[0]], faceCentre = (world[f[0]] + world[f[1]] + world[f[2]] + world[f[3]]) * 0.25f;
+        Vec3 normal = cross(world[f[1]] - a, world[f[3]] - a).normalized();
+        if (dot(normal, faceCentre - centre) < 0) normal = -normal;
+        Vec3 view = cam.orthographic ? cam.forward : faceCentre - cam.position;
+        if (dot(normal, view) >= 0) continue;  // faces away from the camera
+        // Wrapped lighting: faces turned away from the light still differ, so
+        // every visible face of a cube gets a shade of its own.
+        float light = kDarkest + (1 - kDarkest) * (dot(normal, kToLight) * 0.5f + 0.5f);
+        Scratch::Face face;
+        face.depth = (screen[f[0]].z + screen[f[1]].z + screen[f[2]].z + screen[f[3]].z) * 0.25f;
+        for (int k = 0; k < 4; ++k) face.corners[k] = screen[f[k]].xy();
+        face.color = {color.r * light, color.g * light, color.b * light, color.a};
+        face.mesh = &mesh;
+        faces.push_back(face);
+    }
+}
+
+void drawMeshes(const std::vector<MeshBox*>& meshes, const Camera& camera, const CameraProjection& cam,
+                TriangleSink& sink, std::vector<Scratch::Face>& faces) {
+    faces.clear();
+    for (const MeshBox* mesh : meshes)
+        if (camera.seesLayer(mesh->gameObject().layer())) collectFaces(*mesh, cam, faces);
+    // Painter's order: the farthest faces first.
+    std::stable_sort(faces.begin(), faces.end(), [](const auto& a, const auto& b) { return a.depth > b.depth; });
+    for (const auto& face : faces) {
+        std::vector<Vertex>& v = sink.open(face.mesh->gameObject());
+        const Vec2* c = face.corners;
+        v.insert(v.end(), {{c[0], face.color}, {c[1], face.color}, {c[2], face.color},
+                           {c[0], face.color}, {c[2], face.color}, {c[3], face.color}});
+    }
+}
+
+}  // namespace
+
+void renderWorld(World& world, const Rect& viewport, DrawList& out, bool withSources) {
+    Camera::setViewport(viewport);
+    Scratch& s = scratch();
+    s.cameras.clear();
+    s.sprites.clear();
+    s.meshes.clear();
+    for (Component* c : world.allComponents()) {
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
+            if (sprite->isActiveAndEnabled()) s.sprites.push_back(sprite);
+        } else if (auto* mesh = dynamic_cast<MeshBox*>(c)) {
+            if (mesh->isActiveAndEnabled()) s.meshes.push_back(mesh);
+        } else if (auto* camera = dynamic_cast<Camera*>(c)) {
+            if (camera->isActiveAndEnabled()) s.cameras.push_back(camera);
+        }
+    }
+    if (s.cameras.empty()) return;
+    std::stable_sort(s.cameras.begin(), s.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(s.sprites.begin(), s.sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+
+    for (const Camera* camera : s.cameras) {
+        CameraProjection cam = camera->projection();
+        TriangleSink sink(out, withSources);
+        if (!s.meshes.empty()) drawMeshes(s.meshes, *camera, cam, sink, s.faces);
+        for (const SpriteRenderer* sprite : s.sprites)
+            if (camera->seesLayer(sprite->gameObject().layer())) drawSprite(*sprite, cam, sink, out, withSources);
+    }
+}
+
+}  // namespace engine

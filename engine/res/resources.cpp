@@ -1,0 +1,157 @@
+#include "engine/res/resources.h"
+
+#include "engine/core/log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+bool Resources::isSafePath(const std::string& path) {
+    if (path.empty()) return false;
+    fs::path p(path);
+    if (p.is_absolute() || p.has_root_name()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+std::optional<fs::path> Resources::locate(const std::string& path) const {
+    if (!isSafePath(path)) {
+        log().error("resource path refused: \"{}\"", path);
+        return std::nullopt;
+    }
+    for (const fs::path& base : {authoring_, root_}) {
+        if (base.empty()) continue;
+        for (const char* ext : {"", ".json", ".txt"}) {
+            fs::path candidate = base / (path + ext);
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::loadText(const std::string& path) const {
+    auto file = locate(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        log().error("cannot read resource {}", file->string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+namespace {
+std::shared_ptr<const ImageData> fromSurface(SDL_Surface* loaded, const std::string& what) {
+    if (!loaded) {
+        log().error("cannot decode image {}: {}", what, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    auto image = ImageData::make(rgba->w, rgba->h, std::move(pixels));
+    SDL_FreeSurface(rgba);
+    return image;
+}
+}  // namespace
+
+std::shared_ptr<const ImageData> decodeImageFile(const fs::path& file) {
+    return fromSurface(IMG_Load(file.string().c_str()), file.string());
+}
+
+std::shared_ptr<const ImageData> decodeImageBytes(const std::string& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, "from memory");
+}
+
+std::shared_ptr<const ImageData> Resources::loadImage(const std::string& path) const {
+    if (!isSafePath(path)) {
+        log().error("resource path refused: \"{}\"", path);
+        return nullptr;
+    }
+    for (const fs::path& base : {authoring_, root_}) {
+        if (base.empty()) continue;
+        for (const char* ext : {"", ".png", ".jpg"}) {
+            fs::path candidate = base / (path + ext);
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec)) return decodeImageFile(candidate);
+        }
+    }
+    log().error("image resource not found: {}", path);
+    return nullptr;
+}
+
+std::vector<std::string> Resources::list(const std::string& folder) const {
+    std::set<std::string> names;
+    if (!folder.empty() && !isSafePath(folder)) return {};
+    for (const fs::path& base : {authoring_, root_}) {
+        if (base.empty()) continue;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(base / folder, ec))
+            if (entry.is_regular_file()) names.insert(entry.path().stem().string());
+    }
+    return {names.begin(), names.end()};
+}
+
+bool Resources::writeAuthored(const std::string& path, const std::string& text) const {
+    if (authoring_.empty()) {
+        log().error("no authoring root is set; \"{}\" was not written", path);
+        return false;
+    }
+    if (!isSafePath(path)) {
+        log().error("authoring path refused: \"{}\"", path);
+        return false;
+    }
+    fs::path file = authoring_ / path;
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    fs::path tmp = file;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) {
+            log().error("cannot write {}", tmp.string());
+            return false;
+        }
+    }
+    fs::rename(tmp, file, ec);
+    if (ec) {
+        log().error("cannot write {}: {}", file.string(), ec.message());
+        return false;
+    }
+    return true;
+}
+
+void Resources::registerPrefab(const std::string& path, PrefabBuilder builder) {
+    prefabs_[path] = std::move(builder);
+}
+
+GameObject* Resources::instantiate(World& world, const std::string& path, GameObject* parent) const {
+    auto it = prefabs_.find(path);
+    if (it == prefabs_.end()) {
+        log().error("no prefab registered at \"{}\"", path);
+        return nullptr;
+    }
+    World::Batch batch(world);
+    return &it->second(world, parent);
+}
+
+}  // namespace engine

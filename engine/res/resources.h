@@ -1,0 +1,65 @@
+#pragma once
+// Resources by path relative to the resource root ("Levels", "Gamehbdd/Map12",
+// "info"): texts, images and folder listings; prefabs are builder functions
+// registered by path. An authoring root, set by a flag, is where the in-game
+// editors write; it is read before the resource root so edited files win.
+//
+// Paths are checked: an absolute path or one that climbs out with ".." is
+// refused, so no caller can read or write outside the roots.
+#include "engine/core/world.h"
+#include "engine/render/draw_list.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Resources : public System {
+public:
+    using PrefabBuilder = std::function<GameObject&(World&, GameObject* parent)>;
+
+    explicit Resources(std::filesystem::path root = {}) : root_(std::move(root)) {}
+
+    const std::filesystem::path& root() const { return root_; }
+    void setRoot(std::filesystem::path root) { root_ = std::move(root); }
+    const std::filesystem::path& authoringRoot() const { return authoring_; }
+    void setAuthoringRoot(std::filesystem::path root) { authoring_ = std::move(root); }
+
+    // The text of a resource: the path as given, or with ".json" or ".txt".
+    std::optional<std::string> loadText(const std::string& path) const;
+    // A picture (PNG, JPEG) decoded to RGBA; nullptr (logged) when it cannot be read.
+    std::shared_ptr<const ImageData> loadImage(const std::string& path) const;
+    // Names of the entries of a folder (files without extension), sorted.
+    std::vector<std::string> list(const std::string& folder) const;
+
+    // Writes a text under the authoring root (creating folders); false when
+    // there is no authoring root, the path is unsafe or the write fails.
+    bool writeAuthored(const std::string& path, const std::string& text) const;
+
+    void registerPrefab(const std::string& path, PrefabBuilder builder);
+    bool hasPrefab(const std::string& path) const { return prefabs_.count(path) != 0; }
+    // Builds the prefab under `parent`; nullptr (logged) for an unknown path.
+    GameObject* instantiate(World& world, const std::string& path, GameObject* parent = nullptr) const;
+
+    // True for a relative path that stays inside its root.
+    static bool isSafePath(const std::string& path);
+
+private:
+    std::optional<std::filesystem::path> locate(const std::string& path) const;
+
+    std::filesystem::path root_;
+    std::filesystem::path authoring_;
+    std::map<std::string, PrefabBuilder> prefabs_;
+};
+
+// Decodes an image file with SDL_image; nullptr when it cannot.
+std::shared_ptr<const ImageData> decodeImageFile(const std::filesystem::path& file);
+// Decodes image bytes (a download); nullptr when they are not a picture.
+std::shared_ptr<const ImageData> decodeImageBytes(const std::string& bytes);
+
+}  // namespace engine

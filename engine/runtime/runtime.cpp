@@ -1,0 +1,65 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/world_renderer.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_renderer.h"
+
+
+namespace engine {
+
+namespace {
+constexpr float kReferenceWidth = 720, kReferenceHeight = 1280;
+}
+
+Runtime::Runtime(World& world, Backend& backend) : world_(world), backend_(backend) {
+    events_ = world_.system<EventSystem>();
+    if (!events_) events_ = &world_.addSystem(std::make_unique<EventSystem>());
+    if (!world_.system<Tweens>()) world_.addSystem(std::make_unique<Tweens>());
+}
+
+Rect Runtime::viewport() const {
+    Vec2 s = backend_.surfaceSize();
+    float aspect = kReferenceWidth / kReferenceHeight;
+    float w = s.x, h = s.y;
+    if (h <= 0 || w <= 0) return {0, 0, kReferenceWidth, kReferenceHeight};
+    if (w / h > aspect) w = h * aspect;
+    else h = w / aspect;
+    return {(s.x - w) / 2, (s.y - h) / 2, w, h};
+}
+
+Vec2 Runtime::referenceToScreen(Vec2 reference) const {
+    Rect vp = viewport();
+    float k = vp.w / kReferenceWidth;
+    return {vp.x + reference.x * k, vp.y + reference.y * k};
+}
+
+void Runtime::frame(float deltaTime) {
+    events_->setViewport(viewport());
+    for (const InputEvent& e : backend_.pollEvents()) {
+        if (e.kind == InputEvent::Kind::Quit) world_.requestQuit();
+        else if (e.kind != InputEvent::Kind::Resize) events_->queue(e);
+    }
+    world_.step(deltaTime);
+    render();
+    backend_.present(frame_);
+    world_.endFrame();
+}
+
+void Runtime::render() {
+    Rect vp = viewport();
+    frame_.clear();
+    frame_.clearColor = {0, 0, 0, 1};
+    Color background{0.1f, 0.1f, 0.12f, 1};
+    if (Camera* cam = Camera::main()) background = cam->backgroundColor;
+    DrawCommand fill;
+    fill.kind = DrawCommand::Kind::Triangles;
+    Vec2 a = vp.min(), b{vp.x + vp.w, vp.y}, c = vp.max(), d{vp.x, vp.y + vp.h};
+    fill.vertices = {{a, background}, {b, background}, {c, background},
+                     {a, background}, {c, background}, {d, background}};
+    frame_.commands.push_back(std::move(fill));
+    renderWorld(world_, vp, frame_, recordSources_);
+    renderUi(world_, vp, backend_.textMetrics(), frame_, recordSources_);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Runtime: drives a World on a Backend. One frame: the backend's input goes
+// to the event system, the world steps, the world and the canvases are drawn
+// into a draw list, the backend presents it, and the frame ends (deferred
+// destruction, scene switch). The content area keeps the reference aspect
+// (720 × 1280) and is letterboxed in the window.
+#include "engine/backends/backend.h"
+#include "engine/core/world.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/event_system.h"
+
+#include <filesystem>
+
+namespace engine {
+
+class Runtime {
+public:
+    Runtime(World& world, Backend& backend);
+
+    World& world() { return world_; }
+    Backend& backend() { return backend_; }
+    EventSystem& events() { return *events_; }
+
+    // The letterboxed content area in window pixels.
+    Rect viewport() const;
+    // Maps reference-resolution pixels (x right, y down from the top-left
+    // corner of the content) to window pixels, and back.
+    Vec2 referenceToScreen(Vec2 reference) const;
+
+    // Tags every draw command with its object's path (tests, dumps).
+    void setRecordSources(bool on) { recordSources_ = on; }
+
+    void frame(float deltaTime);
+
+    const DrawList& lastFrame() const { return frame_; }
+    bool screenshot(const std::filesystem::path& png) { return backend_.screenshot(frame_, png); }
+
+private:
+    void render();
+
+    World& world_;
+    Backend& backend_;
+    EventSystem* events_;
+    DrawList frame_;
+    bool recordSources_ = false;
+};
+
+}  // namespace engine

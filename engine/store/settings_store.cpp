@@ -1,0 +1,180 @@
+#include "engine/store/settings_store.h"
+
+#include "engine/core/log.h"
+#include "engine/store/durable_file.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bitwise for floats, so 0.0 -> -0.0 counts as a change.
+bool sameValue(const SettingsValue& a, const SettingsValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { load(); }
+
+fs::path SettingsStore::previousGenerationOf(const fs::path& file) { return withSuffix(file, ".prev"); }
+
+template <class T>
+const T* SettingsStore::find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int SettingsStore::getInt(std::string_view key, int def) const {
+    const int* value = find<int>(key);
+    return value ? *value : def;
+}
+
+float SettingsStore::getFloat(std::string_view key, float def) const {
+    const float* value = find<float>(key);
+    return value ? *value : def;
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string_view def) const {
+    const std::string* value = find<std::string>(key);
+    return value ? *value : std::string(def);
+}
+
+void SettingsStore::setInt(std::string_view key, int value) { store(key, value); }
+
+void SettingsStore::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        log().error("settings: float for key \"{}\" is not finite and cannot be stored; key left as it was",
+                    settings_format::isValidUtf8(key) ? key : std::string_view("(invalid UTF-8)"));
+        return;
+    }
+    store(key, value);
+}
+
+void SettingsStore::setString(std::string_view key, std::string_view value) {
+    if (!settings_format::isValidUtf8(value)) {
+        log().error("settings: text for key \"{}\" is not valid UTF-8 and cannot be stored; key left as it was",
+                    settings_format::isValidUtf8(key) ? key : std::string_view("(invalid UTF-8)"));
+        return;
+    }
+    store(key, std::string(value));
+}
+
+void SettingsStore::store(std::string_view key, SettingsValue value) {
+    if (!settings_format::isValidUtf8(key)) {
+        log().error("settings: a key that is not valid UTF-8 cannot be stored; ignored");
+        return;
+    }
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else if (!sameValue(it->second, value)) {
+        it->second = std::move(value);
+    } else {
+        return;
+    }
+    dirty_ = true;
+}
+
+bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SettingsStore::deleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+}
+
+void SettingsStore::deleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+}
+
+bool SettingsStore::flush() {
+    if (file_.empty() || !dirty_) return true;
+
+    std::error_code ec;
+    const fs::path dir = file_.parent_path();
+    if (!dir.empty() && !fs::is_directory(dir, ec)) fs::create_directories(dir, ec);
+
+    if (fileIsGood_) {
+        if (auto error = durable_file::keepAsPrevious(file_, previousGenerationOf(file_))) {
+            // The new state matters more than the old one: write it anyway.
+            log().warn("settings: cannot keep the previous generation of {}: {}", file_.string(), *error);
+        }
+    }
+    if (auto error = durable_file::replace(file_, withSuffix(file_, ".tmp"), settings_format::encode(values_))) {
+        log().error("settings: cannot write {}: {}; the values stay in memory", file_.string(), *error);
+        return false;
+    }
+    dirty_ = false;
+    fileIsGood_ = true;
+    return true;
+}
+
+void SettingsStore::load() {
+    durable_file::ReadResult current = durable_file::readAll(file_);
+    if (current.missing) return;
+
+    std::string why;
+    if (current.text) {
+        if (auto values = settings_format::decode(*current.text, file_.string(), why)) {
+            values_ = std::move(*values);
+            fileIsGood_ = true;
+            return;
+        }
+    } else {
+        why = current.error;
+    }
+
+    // Damaged: keep it aside so nothing is lost, then recover what we can.
+    std::string asideError;
+    if (auto aside = durable_file::setAside(file_, asideError)) {
+        log().error("settings file {} is damaged ({}); kept as {}", file_.string(), why, aside->string());
+    } else {
+        log().error("settings file {} is damaged ({}); it could not be set aside: {}", file_.string(), why,
+                    asideError);
+    }
+
+    const fs::path previous = previousGenerationOf(file_);
+    durable_file::ReadResult older = durable_file::readAll(previous);
+    std::string olderWhy;
+    if (older.missing) {
+        log().error("settings: no previous generation {}; starting with empty settings", previous.string());
+    } else if (!older.text) {
+        log().error("settings: previous generation {} cannot be read ({}); starting with empty settings",
+                    previous.string(), older.error);
+    } else if (auto values = settings_format::decode(*older.text, previous.string(), olderWhy)) {
+        values_ = std::move(*values);
+        log().warn("settings: using the previous generation {} ({} keys)", previous.string(), values_.size());
+    } else {
+        std::string error;
+        auto aside = durable_file::setAside(previous, error);
+        log().error("settings: previous generation {} is damaged too ({}); kept as {}; starting with empty settings",
+                    previous.string(), olderWhy, aside ? aside->string() : "(not set aside: " + error + ")");
+    }
+
+    // Write the recovered state back now, so the next start finds a good
+    // file even if this run never flushes.
+    dirty_ = true;
+    flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "leaderboard_routes.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <numeric>
+
+#include "validation.hpp"
+
+namespace puzzle_server {
+
+namespace {
+
+Answer success(nlohmann::json data) { return json_answer({{"code", 0}, {"data", std::move(data)}}); }
+
+// Runs one leaderboard request with the shared error handling.
+template <typename Work>
+Answer guarded(const char* what, Work&& work) {
+  try {
+    return work();
+  } catch (const ValidationError& e) {
+    return error_answer(400, e.what());
+  } catch (const StoreError& e) {
+    spdlog::error("{}: {}", what, e.what());
+    return error_answer(503, "the leaderboard is unavailable, try again later");
+  }
+}
+
+}  // namespace
+
+void add_leaderboard_routes(HttpServer& server, LeaderboardStore& store) {
+  server.add_route("/kvrt/save.php", [&store](const RouteRequest& req) {
+    return guarded("save", [&] {
+      const SubmitQuery q = parse_submit_query(req.query);
+      return success(rank_object(store.submit(q.submission())));
+    });
+  });
+  server.add_route("/kvrt/rank.php", [&store](const RouteRequest& req) {
+    return guarded("rank", [&] {
+      const GameQuery q = parse_game_query(req.query);
+      return success(rank_object(store.ranks(q.board(), q.player.key)));
+    });
+  });
+  server.add_route("/kvrt/ranks.php", [&store](const RouteRequest& req) {
+    return guarded("ranks", [&] {
+      const PlayerQuery q = parse_player_query(req.query);
+      std::array<std::int32_t, kLastGame - kFirstGame + 1> games{};
+      std::iota(games.begin(), games.end(), kFirstGame);
+      nlohmann::json data = nlohmann::json::array();
+      for (const Ranks& r : store.ranks_for_games(q.plat_id, q.chnl_id, games, q.key)) data.push_back(rank_object(r));
+      return success(std::move(data));
+    });
+  });
+  server.add_route(
+      "/healthz",
+      [&store](const RouteRequest&) {
+        if (store.healthy()) return json_answer({{"status", "ok"}, {"backend", store.backend_name()}});
+        return json_answer({{"status", "unavailable"}, {"backend", store.backend_name()}}, 503);
+      },
+      /*exempt_from_rate_limit=*/true);
+}
+
+}  // namespace puzzle_server

@@ -1,0 +1,52 @@
+#pragma once
+// The storage interface every backend implements with the same behaviour:
+// one record per (plat_id, chnl_id, game_id, key), the better result kept,
+// the latest placement kept, ranks counted in O(log n).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "leaderboard_types.hpp"
+
+namespace puzzle_server {
+
+// A failure of the storage itself (disk, network, database); never caused by
+// what a client sent. Answered as 503.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class LeaderboardStore {
+ public:
+  virtual ~LeaderboardStore() = default;
+
+  // Merges the submission into the player's record and returns the player's
+  // ranks on that board afterwards. Returns only once the write is durable
+  // as far as the backend can make it (SQLite: committed to the WAL).
+  virtual Ranks submit(const Submission& submission) = 0;
+
+  // The player's ranks on one board (all 0 when they have no ranked result).
+  virtual Ranks ranks(const BoardId& board, const std::string& key) = 0;
+
+  // The player's ranks on several boards of one platform and channel, in the order given.
+  virtual std::vector<Ranks> ranks_for_games(std::int32_t plat_id, std::int32_t chnl_id,
+                                             std::span<const std::int32_t> game_ids,
+                                             const std::string& key) = 0;
+
+  virtual std::optional<StoredRecord> find(const BoardId& board, const std::string& key) = 0;
+
+  // Stores many fresh players at once (the seeding tool). Keys must be new.
+  virtual void bulk_insert(std::span<const Submission> players) = 0;
+
+  // Whether the backend answers (for /healthz).
+  virtual bool healthy() = 0;
+
+  // "sqlite" or "redis".
+  virtual std::string backend_name() const = 0;
+};
+
+}  // namespace puzzle_server

@@ -1,0 +1,289 @@
+#include "redis_store.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <charconv>
+#include <optional>
+
+#include "result_order.hpp"
+
+namespace puzzle_server {
+
+namespace {
+
+// Compare-and-set of one record plus its ranks, in one atomic step.
+// KEYS: 1 record, 2 country, 3 old province, 4 old city, 5 new province, 6 new city.
+// ARGV: 1 "1" if a record is expected, 2..5 its expected v1, v2, province, city,
+//       6 old member ("" if unranked), 7 new member ("" if unranked),
+//       8..11 new v1, v2, province, city, 12 "(" + new order prefix,
+//       13..16 flags "1"/"0": old province set, old city set, new province set, new city set.
+// Returns {-1} when the record changed since it was read (the caller retries),
+// else {1, city rank, province rank, country rank}.
+constexpr const char* kSubmitScript = R"lua(
+local cur = redis.call('HMGET', KEYS[1], 'v1', 'v2', 'province', 'city')
+if ARGV[1] == '0' then
+  if cur[1] then return {-1} end
+elseif cur[1] ~= ARGV[2] or cur[2] ~= ARGV[3] or cur[3] ~= ARGV[4] or cur[4] ~= ARGV[5] then
+  return {-1}
+end
+if ARGV[6] ~= '' then
+  redis.call('ZREM', KEYS[2], ARGV[6])
+  if ARGV[13] == '1' then redis.call('ZREM', KEYS[3], ARGV[6]) end
+  if ARGV[14] == '1' then redis.call('ZREM', KEYS[4], ARGV[6]) end
+end
+redis.call('HSET', KEYS[1], 'v1', ARGV[8], 'v2', ARGV[9], 'province', ARGV[10], 'city', ARGV[11])
+local ranks = {1, 0, 0, 0}
+if ARGV[7] ~= '' then
+  redis.call('ZADD', KEYS[2], 0, ARGV[7])
+  ranks[4] = redis.call('ZLEXCOUNT', KEYS[2], '-', ARGV[12]) + 1
+  if ARGV[15] == '1' then
+    redis.call('ZADD', KEYS[5], 0, ARGV[7])
+    ranks[3] = redis.call('ZLEXCOUNT', KEYS[5], '-', ARGV[12]) + 1
+  end
+  if ARGV[16] == '1' then
+    redis.call('ZADD', KEYS[6], 0, ARGV[7])
+    ranks[2] = redis.call('ZLEXCOUNT', KEYS[6], '-', ARGV[12]) + 1
+  end
+end
+return ranks
+)lua";
+
+constexpr int kMaxSubmitAttempts = 32;
+constexpr std::size_t kBulkChunk = 1000;
+
+struct BoardKeys {
+  std::string tag;
+  explicit BoardKeys(const BoardId& b)
+      : tag("pz:{" + std::to_string(b.plat_id) + ":" + std::to_string(b.chnl_id) + ":" +
+            std::to_string(b.game_id) + "}") {}
+  std::string record(const std::string& key) const { return tag + ":r:" + key; }
+  std::string country() const { return tag + ":c"; }
+  std::string province(const std::string& province) const { return tag + ":p:" + province; }
+  std::string city(const Placement& p) const {
+    // The length prefix keeps (a:b, c) and (a, b:c) apart.
+    return tag + ":t:" + std::to_string(p.province.size()) + ":" + p.province + ":" + p.city;
+  }
+};
+
+std::string member(const Result& r, const std::string& key) { return order_prefix(r) + key; }
+
+// ZLEXCOUNT's exclusive bound: members strictly before every member with result r.
+std::string exclusive_bound(const Result& r) {
+  std::string bound(1, '(');
+  bound += order_prefix(r);
+  return bound;
+}
+
+std::int32_t parse_stored_int(const redisReply* r) {
+  std::int32_t value = 0;
+  const char* end = r->str + r->len;
+  auto [ptr, ec] = std::from_chars(r->str, end, value);
+  if (ec != std::errc() || ptr != end) throw StoreError("redis: a stored record holds a non-integer value");
+  return value;
+}
+
+std::string text_of(const redisReply* r) {
+  return r->type == REDIS_REPLY_STRING ? std::string(r->str, r->len) : std::string();
+}
+
+void expect_no_error(const redisReply* r) {
+  if (r->type == REDIS_REPLY_ERROR) throw StoreError("redis: " + std::string(r->str, r->len));
+}
+
+// Interprets an HMGET v1 v2 province city reply.
+std::optional<StoredRecord> record_from(const redisReply* r) {
+  expect_no_error(r);
+  if (r->type != REDIS_REPLY_ARRAY || r->elements != 4) throw StoreError("redis: unexpected HMGET reply");
+  if (r->element[0]->type == REDIS_REPLY_NIL) return std::nullopt;
+  return StoredRecord{Result{parse_stored_int(r->element[0]), parse_stored_int(r->element[1])},
+                      Placement{text_of(r->element[2]), text_of(r->element[3])}};
+}
+
+std::int64_t integer_of(const redisReply* r) {
+  expect_no_error(r);
+  if (r->type != REDIS_REPLY_INTEGER) throw StoreError("redis: unexpected reply type");
+  return r->integer;
+}
+
+// Reads n pending replies; all are read before any is judged, so the
+// connection stays in step even when one is an error.
+std::vector<RedisReply> read_replies(RedisConnection& c, std::size_t n) {
+  std::vector<RedisReply> replies;
+  replies.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) replies.push_back(c.read_reply());
+  return replies;
+}
+
+}  // namespace
+
+struct RedisStore::StoredFields {
+  bool exists = false;
+  std::string v1, v2, province, city;
+  StoredRecord record;
+};
+
+RedisStore::RedisStore(const RedisAddress& address, std::size_t max_connections,
+                       std::chrono::milliseconds timeout)
+    : pool_(address, max_connections, timeout) {
+  auto connection = pool_.acquire();
+  RedisReply sha = connection->command({"SCRIPT", "LOAD", kSubmitScript});
+  submit_sha_ = text_of(sha.get());
+  spdlog::info("redis: connected to {}:{} db {}", address.host, address.port, address.database);
+}
+
+RedisStore::StoredFields RedisStore::read_record(RedisConnection& c, const BoardId& board,
+                                                 const std::string& key) {
+  RedisReply r = c.command({"HMGET", BoardKeys(board).record(key), "v1", "v2", "province", "city"});
+  StoredFields fields;
+  if (auto record = record_from(r.get())) {
+    fields.exists = true;
+    fields.record = *record;
+    fields.v1 = text_of(r->element[0]);
+    fields.v2 = text_of(r->element[1]);
+    fields.province = text_of(r->element[2]);
+    fields.city = text_of(r->element[3]);
+  }
+  return fields;
+}
+
+RedisReply RedisStore::run_submit_script(RedisConnection& c, const std::vector<std::string_view>& args) {
+  std::vector<std::string_view> call{"EVALSHA", submit_sha_, "6"};
+  call.insert(call.end(), args.begin(), args.end());
+  c.append(call);
+  RedisReply reply = c.read_reply();
+  if (reply->type == REDIS_REPLY_ERROR && std::string_view(reply->str, reply->len).starts_with("NOSCRIPT")) {
+    // The script cache was flushed (a restart): send the body once, which caches it again.
+    call[0] = "EVAL";
+    call[1] = kSubmitScript;
+    c.append(call);
+    reply = c.read_reply();
+  }
+  expect_no_error(reply.get());
+  return reply;
+}
+
+Ranks RedisStore::submit(const Submission& s) {
+  const BoardKeys keys(s.board);
+  auto c = pool_.acquire();
+  for (int attempt = 0; attempt < kMaxSubmitAttempts; ++attempt) {
+    const StoredFields old = read_record(*c, s.board, s.key);
+    const Result merged = merge_results(old.exists ? old.record.result : Result{}, s.result);
+    const bool old_ranked = old.exists && !is_nothing_to_report(old.record.result);
+    const bool new_ranked = !is_nothing_to_report(merged);
+
+    const std::string record_key = keys.record(s.key);
+    const std::string country = keys.country();
+    const std::string old_province = keys.province(old.record.placement.province);
+    const std::string old_city = keys.city(old.record.placement);
+    const std::string new_province = keys.province(s.placement.province);
+    const std::string new_city = keys.city(s.placement);
+    const std::string old_member = old_ranked ? member(old.record.result, s.key) : std::string();
+    const std::string new_member = new_ranked ? member(merged, s.key) : std::string();
+    const std::string v1 = std::to_string(merged.value1);
+    const std::string v2 = std::to_string(merged.value2);
+    const std::string bound = exclusive_bound(merged);
+    auto flag = [](bool on) { return std::string_view(on ? "1" : "0"); };
+
+    RedisReply reply = run_submit_script(
+        *c, {record_key, country, old_province, old_city, new_province, new_city, flag(old.exists), old.v1,
+             old.v2, old.province, old.city, old_member, new_member, v1, v2, s.placement.province,
+             s.placement.city, bound, flag(!old.record.placement.province.empty()),
+             flag(!old.record.placement.city.empty()), flag(!s.placement.province.empty()),
+             flag(!s.placement.city.empty())});
+    if (reply->type != REDIS_REPLY_ARRAY || reply->elements < 1)
+      throw StoreError("redis: unexpected script reply");
+    if (integer_of(reply->element[0]) == -1) continue;  // changed meanwhile: read again
+    if (reply->elements != 4) throw StoreError("redis: unexpected script reply");
+    return Ranks{s.board.game_id, integer_of(reply->element[1]), integer_of(reply->element[2]),
+                 integer_of(reply->element[3])};
+  }
+  throw StoreError("redis: the record kept changing during the submission");
+}
+
+Ranks RedisStore::ranks(const BoardId& board, const std::string& key) {
+  const std::int32_t game = board.game_id;
+  return ranks_for_games(board.plat_id, board.chnl_id, std::span(&game, 1), key).front();
+}
+
+std::vector<Ranks> RedisStore::ranks_for_games(std::int32_t plat_id, std::int32_t chnl_id,
+                                               std::span<const std::int32_t> game_ids,
+                                               const std::string& key) {
+  auto c = pool_.acquire();
+  // Round trip 1: every record at once.
+  for (std::int32_t game : game_ids)
+    c->append({"HMGET", BoardKeys(BoardId{plat_id, chnl_id, game}).record(key), "v1", "v2", "province", "city"});
+  const auto records = read_replies(*c, game_ids.size());
+
+  // Round trip 2: the counts of strictly better members in every scope.
+  std::vector<Ranks> result;
+  result.reserve(game_ids.size());  // targets point into it: it must not reallocate
+  std::vector<std::int64_t*> targets;
+  for (std::size_t i = 0; i < game_ids.size(); ++i) {
+    result.push_back(Ranks{game_ids[i], 0, 0, 0});
+    const auto record = record_from(records[i].get());
+    if (!record || is_nothing_to_report(record->result)) continue;
+    const BoardKeys keys(BoardId{plat_id, chnl_id, game_ids[i]});
+    const std::string bound = exclusive_bound(record->result);
+    c->append({"ZLEXCOUNT", keys.country(), "-", bound});
+    targets.push_back(&result.back().country);
+    if (!record->placement.province.empty()) {
+      c->append({"ZLEXCOUNT", keys.province(record->placement.province), "-", bound});
+      targets.push_back(&result.back().province);
+    }
+    if (!record->placement.city.empty()) {
+      c->append({"ZLEXCOUNT", keys.city(record->placement), "-", bound});
+      targets.push_back(&result.back().city);
+    }
+  }
+  const auto counts = read_replies(*c, targets.size());
+  for (std::size_t i = 0; i < targets.size(); ++i) *targets[i] = integer_of(counts[i].get()) + 1;
+  return result;
+}
+
+std::optional<StoredRecord> RedisStore::find(const BoardId& board, const std::string& key) {
+  auto c = pool_.acquire();
+  RedisReply r = c->command({"HMGET", BoardKeys(board).record(key), "v1", "v2", "province", "city"});
+  return record_from(r.get());
+}
+
+void RedisStore::bulk_insert(std::span<const Submission> players) {
+  auto c = pool_.acquire();
+  for (std::size_t start = 0; start < players.size(); start += kBulkChunk) {
+    const std::size_t end = std::min(players.size(), start + kBulkChunk);
+    std::size_t pending = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      const Submission& s = players[i];
+      const BoardKeys keys(s.board);
+      const std::string v1 = std::to_string(s.result.value1), v2 = std::to_string(s.result.value2);
+      c->append({"HSET", keys.record(s.key), "v1", v1, "v2", v2, "province", s.placement.province, "city",
+                 s.placement.city});
+      ++pending;
+      if (is_nothing_to_report(s.result)) continue;
+      const std::string m = member(s.result, s.key);
+      c->append({"ZADD", keys.country(), "0", m});
+      ++pending;
+      if (!s.placement.province.empty()) {
+        c->append({"ZADD", keys.province(s.placement.province), "0", m});
+        ++pending;
+      }
+      if (!s.placement.city.empty()) {
+        c->append({"ZADD", keys.city(s.placement), "0", m});
+        ++pending;
+      }
+    }
+    for (const auto& reply : read_replies(*c, pending)) expect_no_error(reply.get());
+  }
+}
+
+bool RedisStore::healthy() {
+  try {
+    auto c = pool_.acquire();
+    RedisReply r = c->command({"PING"});
+    return r->type == REDIS_REPLY_STATUS;
+  } catch (const StoreError& e) {
+    spdlog::warn("{}", e.what());
+    return false;
+  }
+}
+
+}  // namespace puzzle_server

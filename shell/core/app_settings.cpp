@@ -1,0 +1,6 @@
+#include "shell/core/app_settings.h"
+
+AppSettings& AppSettings::current() {
+    static AppSettings settings;
+    return settings;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The app's fixed configuration. The web server's host is a setting
+// (the --server flag); the paths below are joined to it.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+enum class ChnlType : std::int32_t {
+    TapTap = 10001,
+    HYKB = 10002,
+    Google = 10007,
+    Apple = 20001,
+};
+
+struct GameConfig {
+    static constexpr int GameID = 20003;
+    static constexpr int PlatID = 1;
+    static constexpr int ChnlID = static_cast<int>(ChnlType::HYKB);
+    static constexpr int vrfVersion = 2;
+
+    // 2020-06-11 00:00 local time, parsed once from "20200611" ("yyyyMMdd").
+    static const std::chrono::system_clock::time_point tsTime;
+
+    static constexpr const char* InfoPath = "/kvrt/info.txt";
+    static constexpr const char* SavePath = "/kvrt/save.php";
+    static constexpr const char* RankPath = "/kvrt/rank.php";
+    static constexpr const char* RanksPath = "/kvrt/ranks.php";
+    static constexpr const char* LoginPath = "/login.php";
+    static constexpr const char* DebugPath = "/debug.php";
+
+    // The web server, "http://host:port" without a trailing slash.
+    static const std::string& Server();
+    static void SetServer(std::string url);
+
+    static std::string InfoUrl() { return Server() + InfoPath; }
+    static std::string SaveUrl() { return Server() + SavePath; }
+    static std::string RankUrl() { return Server() + RankPath; }
+    static std::string RanksUrl() { return Server() + RanksPath; }
+    static std::string LoginUrl() { return Server() + LoginPath; }
+    static std::string DebugUrl() { return Server() + DebugPath; }
+};
+
+// Parses a local date in the pattern "yyyyMMdd"; the epoch when malformed.
+std::chrono::system_clock::time_point ParseLocalDate(const std::string& yyyymmdd);

@@ -1,0 +1,15 @@
+#pragma once
+// Scene builders of the shell: the hub (scene 0), and the plain scene shown
+// for a game whose own scene is not registered.
+#include "engine/core/world.h"
+#include "shell/core/game_data.h"
+
+void BuildHubScene(engine::World& world);
+void BuildPlaceholderGameScene(engine::World& world, GameData::GameName game);
+
+// The persistent root with the app-wide services and the overlay canvas.
+// Built by the hub scene; a second copy removes itself.
+void BuildPersistentRoot(engine::World& world);
+
+// The camera every 2D scene starts with.
+void BuildMainCamera(engine::World& world);

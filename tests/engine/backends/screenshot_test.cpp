@@ -1,0 +1,302 @@
+// What the painter puts on pixels, checked through the headless backend's
+// PNG screenshots loaded back as a person would look at them.
+#include "engine/backends/headless_backend.h"
+#include "engine/backends/offscreen_render.h"
+#include "engine/backends/sdl_painter.h"
+
+#include "tests/support/pixel_probe.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+using test::Picture;
+using test::Rgba;
+using test::rgbaOf;
+
+const Color kBackground = Color::rgb(0x203040);
+const Color kRed = Color::rgb(0xE02020);
+const Color kGreen = Color::rgb(0x20C040);
+const Color kBlue = Color::rgb(0x2040E0);
+
+DrawCommand quad(Rect r, Color c) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Triangles;
+    Vec2 a{r.x, r.y}, b{r.x + r.w, r.y}, d{r.x, r.y + r.h}, e{r.x + r.w, r.y + r.h};
+    cmd.vertices = {{a, c}, {b, c}, {e, c}, {a, c}, {e, c}, {d, c}};
+    return cmd;
+}
+
+DrawCommand text(std::string run, Rect r, Color c, int size, bool bold = false) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Text;
+    cmd.text = std::move(run);
+    cmd.rect = r;
+    cmd.color = c;
+    cmd.pixelSize = size;
+    cmd.bold = bold;
+    return cmd;
+}
+
+DrawCommand image(std::shared_ptr<const ImageData> img, Rect r, Color tint = {}) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Image;
+    cmd.image = std::move(img);
+    cmd.rect = r;
+    cmd.color = tint;
+    return cmd;
+}
+
+DrawCommand pushClip(Rect r) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::PushClip;
+    cmd.rect = r;
+    return cmd;
+}
+
+DrawCommand popClip() {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::PopClip;
+    return cmd;
+}
+
+class Screenshot : public ::testing::Test {
+protected:
+    static constexpr Vec2 kSize{200, 120};
+    HeadlessBackend backend{kSize};
+    test::ScratchDir dir;
+    DrawList frame;
+
+    void SetUp() override { frame.clearColor = kBackground; }
+
+    Picture shoot() {
+        auto png = dir.path() / "shot.png";
+        EXPECT_TRUE(backend.screenshot(frame, png));
+        Picture picture(png);
+        EXPECT_TRUE(picture.valid());
+        EXPECT_EQ(picture.width(), kSize.x);
+        EXPECT_EQ(picture.height(), kSize.y);
+        return picture;
+    }
+};
+
+TEST_F(Screenshot, TrianglesAndTextLandWhereTheyWereDrawn) {
+    ASSERT_TRUE(backend.fonts().hasFont());
+    const Rect square{20, 10, 40, 30};
+    frame.commands.push_back(quad(square, kRed));
+    const int size = 20;
+    const std::string run = "翻 页:1/3";
+    FontMetrics m = backend.textMetrics().metrics(size, false);
+    const Rect line{80, 60, static_cast<float>(backend.textMetrics().width(run, size, false)),
+                    static_cast<float>(m.lineHeight)};
+    frame.commands.push_back(text(run, line, Color::rgb(0xFFFFFF), size));
+
+    Picture shot = shoot();
+    const Rgba background = rgbaOf(kBackground);
+    EXPECT_TRUE(shot.at(square.center()).near(rgbaOf(kRed))) << shot.at(square.center());
+    EXPECT_TRUE(shot.at(5, 100).near(background)) << shot.at(5, 100);
+    EXPECT_TRUE(shot.at(square.x + square.w + 2, square.center().y).near(background));
+
+    int x0 = static_cast<int>(line.x), y0 = static_cast<int>(line.y);
+    int x1 = static_cast<int>(line.x + line.w), y1 = static_cast<int>(line.y + line.h);
+    EXPECT_GT(shot.countDifferent(x0, y0, x1, y1, background), 20);
+    // Nothing spills out of the line box: the glyphs sit inside it.
+    EXPECT_EQ(shot.countDifferent(x0 - 10, y0 - 12, x1 + 10, y0, background), 0);
+    EXPECT_EQ(shot.countDifferent(x0 - 10, y1, x1 + 10, y1 + 12, background), 0);
+    EXPECT_EQ(shot.countDifferent(x1 + 1, y0, x1 + 15, y1, background), 0);
+}
+
+TEST_F(Screenshot, OneTextTextureTakesEachDrawsColour) {
+    ASSERT_TRUE(backend.fonts().hasFont());
+    const int size = 40;
+    const float w = static_cast<float>(backend.textMetrics().width("翻", size, true));
+    const float h = static_cast<float>(backend.textMetrics().metrics(size, true).lineHeight);
+    frame.clearColor = Color::rgb(0x000000);
+    frame.commands.push_back(text("翻", {10, 10, w, h}, kRed, size, true));
+    frame.commands.push_back(text("翻", {110, 10, w, h}, kGreen, size, true));
+    Picture shot = shoot();
+    auto strongest = [&](int x0, int channel) {
+        int best = 0;
+        for (int y = 10; y < 10 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                Rgba p = shot.at(x, y);
+                best = std::max(best, channel == 0 ? p.r : channel == 1 ? p.g : p.b);
+            }
+        return best;
+    };
+    EXPECT_GT(strongest(10, 0), 150);
+    EXPECT_LT(strongest(10, 1), 60);
+    EXPECT_GT(strongest(110, 1), 150);
+    EXPECT_LT(strongest(110, 0), 60);
+}
+
+TEST_F(Screenshot, LaterCommandsCoverEarlierOnesAcrossKinds) {
+    // Red triangles, a blue image over part of them, then green triangles over
+    // part of the image: batching triangles must not reorder anything.
+    auto blue = ImageData::make(1, 1, {0x20, 0x40, 0xE0, 0xFF});
+    frame.commands.push_back(quad({0, 0, 100, 100}, kRed));
+    frame.commands.push_back(image(blue, {40, 0, 60, 100}));
+    frame.commands.push_back(quad({70, 0, 30, 100}, kGreen));
+    frame.commands.push_back(quad({0, 50, 20, 20}, kBlue));  // a second command in the same batch
+    Picture shot = shoot();
+    EXPECT_TRUE(shot.at(20, 20).near(rgbaOf(kRed))) << shot.at(20, 20);
+    EXPECT_TRUE(shot.at(55, 20).near(rgbaOf(kBlue))) << shot.at(55, 20);
+    EXPECT_TRUE(shot.at(85, 20).near(rgbaOf(kGreen))) << shot.at(85, 20);
+    EXPECT_TRUE(shot.at(10, 60).near(rgbaOf(kBlue))) << shot.at(10, 60);
+}
+
+TEST_F(Screenshot, TranslucentTrianglesBlend) {
+    frame.clearColor = Color::rgb(0x000000);
+    frame.commands.push_back(quad({0, 0, 50, 50}, Color::rgb(0xFFFFFF, 0.5f)));
+    Rgba p = shoot().at(25, 25);
+    EXPECT_NEAR(p.r, 128, 3);
+    EXPECT_NEAR(p.g, 128, 3);
+}
+
+TEST_F(Screenshot, ImagesStretchIntoTheirRectAndTakeTheTint) {
+    // 2x2: red, green / blue, white.
+    auto img = ImageData::make(2, 2, {0xFF, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    frame.commands.push_back(image(img, {100, 20, 40, 40}));
+    frame.commands.push_back(image(img, {20, 20, 40, 40}, Color{1, 0.5f, 1, 1}));
+    Picture shot = shoot();
+    EXPECT_TRUE(shot.at(110, 30).near({255, 0, 0, 255})) << shot.at(110, 30);
+    EXPECT_TRUE(shot.at(130, 30).near({0, 255, 0, 255})) << shot.at(130, 30);
+    EXPECT_TRUE(shot.at(110, 50).near({0, 0, 255, 255})) << shot.at(110, 50);
+    EXPECT_TRUE(shot.at(130, 50).near({255, 255, 255, 255})) << shot.at(130, 50);
+    EXPECT_TRUE(shot.at(50, 50).near({255, 128, 255, 255}, 4)) << shot.at(50, 50);
+    EXPECT_TRUE(shot.at(150, 30).near(rgbaOf(kBackground)));
+}
+
+TEST_F(Screenshot, MalformedCommandsAreSkippedNotFatal) {
+    auto truncated = std::make_shared<ImageData>(*ImageData::make(4, 4, std::vector<std::uint8_t>(10, 0xFF)));
+    frame.commands.push_back(image(truncated, {0, 0, 50, 50}));
+    frame.commands.push_back(image(nullptr, {0, 0, 50, 50}));
+    DrawCommand partial = quad({0, 0, 50, 50}, kRed);
+    partial.vertices.resize(4);  // one triangle and a stray vertex
+    frame.commands.push_back(partial);
+    frame.commands.push_back(popClip());  // never pushed
+    frame.commands.push_back(text("翻", {100, 0, 20, 20}, kRed, 0));
+    Picture shot = shoot();
+    EXPECT_TRUE(shot.at(45, 5).near(rgbaOf(kRed))) << "the complete triangle is still drawn";
+    EXPECT_TRUE(shot.at(5, 45).near(rgbaOf(kBackground)));
+}
+
+struct ClipCase {
+    const char* name;
+    std::vector<DrawCommand> commands;  // then a full-surface red quad is drawn
+    std::vector<Vec2> red;
+    std::vector<Vec2> background;
+};
+
+
+TEST_F(Screenshot, ClipRectsRestrictDrawing) {
+    const Rect all{0, 0, kSize.x, kSize.y};
+    const ClipCase cases[] = {
+        {"single clip", {pushClip({20, 20, 40, 30})}, {{40, 35}, {21, 21}, {59, 49}}, {{10, 35}, {61, 35}, {40, 51}}},
+        {"nested clips intersect",
+         {pushClip({20, 20, 60, 60}), pushClip({50, 50, 60, 60})},
+         {{60, 60}, {79, 79}},
+         {{30, 30}, {90, 90}, {60, 85}}},
+        {"pop restores the outer clip",
+         {pushClip({20, 20, 60, 60}), pushClip({50, 50, 10, 10}), popClip()},
+         {{30, 30}, {70, 70}},
+         {{10, 10}, {90, 90}}},
+        {"popping everything removes clipping", {pushClip({20, 20, 10, 10}), popClip()}, {{5, 5}, {150, 100}}, {}},
+        {"an empty clip draws nothing",
+         {pushClip({20, 20, 60, 60}), pushClip({100, 100, 10, 10})},
+         {},
+         {{30, 30}, {105, 105}, {5, 5}}},
+        {"a fraction of a pixel is no pixel", {pushClip({20.6f, 20, 0.3f, 30})}, {}, {{20, 30}, {21, 30}}},
+    };
+    for (const ClipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame.commands = c.commands;
+        frame.commands.push_back(quad(all, kRed));
+        Picture shot = shoot();
+        for (Vec2 p : c.red) EXPECT_TRUE(shot.at(p).near(rgbaOf(kRed))) << p.x << "," << p.y << " " << shot.at(p);
+        for (Vec2 p : c.background)
+            EXPECT_TRUE(shot.at(p).near(rgbaOf(kBackground))) << p.x << "," << p.y << " " << shot.at(p);
+    }
+}
+
+TEST_F(Screenshot, ClipsAlsoCutImagesAndText) {
+    ASSERT_TRUE(backend.fonts().hasFont());
+    auto white = ImageData::make(1, 1, {0xFF, 0xFF, 0xFF, 0xFF});
+    frame.commands.push_back(pushClip({0, 0, 30, 120}));
+    frame.commands.push_back(image(white, {0, 0, 200, 50}));
+    frame.commands.push_back(text("翻翻翻翻", {0, 60, 160, 40}, Color::rgb(0xFFFFFF), 36));
+    frame.commands.push_back(popClip());
+    Picture shot = shoot();
+    EXPECT_TRUE(shot.at(15, 25).near({255, 255, 255, 255})) << shot.at(15, 25);
+    EXPECT_TRUE(shot.at(100, 25).near(rgbaOf(kBackground)));
+    EXPECT_EQ(shot.countDifferent(31, 50, 200, 120, rgbaOf(kBackground)), 0);
+}
+
+TEST_F(Screenshot, PartlyClippedStretchedImagesKeepTheirPixels) {
+    // Red | green, 2x1, stretched to 200 px: green starts at x = 100.
+    auto halves = ImageData::make(2, 1, {0xFF, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF});
+    struct Case {
+        const char* name;
+        Rect clip;
+        Rect where;
+        std::vector<std::pair<int, Rgba>> expectAtX;  // along y = 25
+    };
+    const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, bg = rgbaOf(kBackground);
+    const Case cases[] = {
+        {"clip inside the first half", {0, 0, 30, 120}, {0, 0, 200, 50}, {{0, red}, {29, red}, {30, bg}}},
+        {"clip across the middle", {70, 0, 60, 120}, {0, 0, 200, 50}, {{69, bg}, {70, red}, {99, red}, {100, green}, {129, green}, {130, bg}}},
+        {"off the left of the surface", {0, 0, 200, 120}, {-150, 0, 200, 50}, {{0, green}, {49, green}, {50, bg}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame.commands = {pushClip(c.clip), image(halves, c.where), popClip()};
+        Picture shot = shoot();
+        for (auto [x, colour] : c.expectAtX) EXPECT_TRUE(shot.at(x, 25).near(colour)) << x << " " << shot.at(x, 25);
+        EXPECT_TRUE(shot.at(20, 70).near(bg));
+    }
+}
+
+TEST(Screenshots, FailCleanlyOnBadTargets) {
+    HeadlessBackend backend({100, 100});
+    DrawList frame;
+    EXPECT_FALSE(backend.screenshot(frame, "/nonexistent-dir/sub/shot.png"));
+    HeadlessBackend empty({0, 100});
+    test::ScratchDir dir;
+    EXPECT_FALSE(empty.screenshot(frame, dir.path() / "shot.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "shot.png"));
+}
+
+TEST(SdlPainter, DropsTexturesOfImagesNoLongerAlive) {
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    FontService fonts;
+    SdlPainter painter(renderer.get(), fonts);
+
+    auto kept = ImageData::make(1, 1, {1, 2, 3, 255});
+    auto dropped = ImageData::make(1, 1, {4, 5, 6, 255});
+    DrawList frame;
+    frame.commands.push_back(image(kept, {0, 0, 8, 8}));
+    frame.commands.push_back(image(dropped, {8, 8, 8, 8}));
+    painter.paint(frame);
+    painter.paint(frame);  // the second frame reuses, never duplicates
+    EXPECT_EQ(painter.cachedImageCount(), 2u);
+
+    frame.commands.pop_back();
+    dropped.reset();
+    painter.paint(frame);
+    EXPECT_EQ(painter.cachedImageCount(), 1u);
+}
+
+TEST(ImageData, EveryImageGetsItsOwnId) {
+    auto a = ImageData::make(1, 1, {0, 0, 0, 0});
+    auto b = ImageData::make(1, 1, {0, 0, 0, 0});
+    EXPECT_NE(a->id, 0u);
+    EXPECT_NE(a->id, b->id);
+    EXPECT_EQ(a->width, 1);
+    EXPECT_EQ(a->rgba.size(), 4u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using engine::Routine;
+using engine::WaitFrames;
+using engine::WaitSeconds;
+using engine::WaitUntil;
+
+class Runner : public engine::Component {};
+
+// Notes each step; a shared_ptr guard shows whether the frame's locals died.
+Routine Steps(std::vector<int>& log, std::weak_ptr<int>& alive) {
+    auto guard = std::make_shared<int>(0);
+    alive = guard;
+    log.push_back(1);
+    co_await WaitFrames{2};
+    log.push_back(2);
+    co_await WaitSeconds{0.5f};
+    log.push_back(3);
+}
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void frame() {
+        world.step(0.1f);
+        world.endFrame();
+    }
+    std::vector<int> log;
+    std::weak_ptr<int> alive;
+    engine::World world;
+};
+
+TEST_F(RoutineTest, WaitsFramesThenSecondsThenEnds) {
+    auto& runner = world.createObject("R").addComponent<Runner>();
+    runner.startRoutine(Steps(log, alive));
+    EXPECT_EQ(log, std::vector<int>{1}) << "a routine runs at once up to its first wait";
+    frame();  // the frame it was started in does not count
+    frame();
+    EXPECT_EQ(log, std::vector<int>{1});
+    frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 2}));
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 2}));
+    frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(runner.runningRoutines(), 0u);
+    EXPECT_TRUE(alive.expired());
+}
+
+TEST_F(RoutineTest, EndsWithItsOwner) {
+    struct Case {
+        const char* name;
+        void (*end)(engine::World&, engine::GameObject&, Runner&);
+    };
+    const Case cases[] = {
+        {"disabled", [](engine::World&, engine::GameObject&, Runner& r) { r.setEnabled(false); }},
+        {"object deactivated", [](engine::World&, engine::GameObject& o, Runner&) { o.setActive(false); }},
+        {"object destroyed", [](engine::World& w, engine::GameObject& o, Runner&) { w.destroy(o); }},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        auto& obj = world.createObject(c.name);
+        auto& runner = obj.addComponent<Runner>();
+        runner.startRoutine(Steps(log, alive));
+        frame();
+        c.end(world, obj, runner);
+        for (int i = 0; i < 20; ++i) frame();
+        EXPECT_EQ(log, std::vector<int>{1}) << c.name;
+        EXPECT_TRUE(alive.expired()) << c.name << ": the routine's frame is freed";
+    }
+}
+
+TEST_F(RoutineTest, AwaitsConditionsAndNestedRoutines) {
+    bool ready = false;
+    auto inner = [&]() -> Routine {
+        co_await WaitUntil{[&] { return ready; }};
+        log.push_back(10);
+    };
+    auto outer = [&]() -> Routine {
+        co_await inner();
+        log.push_back(20);
+    };
+    world.createObject("R").addComponent<Runner>().startRoutine(outer());
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(log.empty());
+    ready = true;
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(log, (std::vector<int>{10, 20}));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The real puzzle-server program is killed with SIGKILL while clients submit,
+// then restarted: every submission that was answered 200 must be there.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "store_factory.hpp"
+#include "support/backends.hpp"
+#include "support/child_process.hpp"
+
+namespace server_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Starts the program on a free port and waits for its "listening" line.
+class ServerProcess {
+ public:
+  ServerProcess(const std::string& db, const TempDir& dir, const std::string& log_name) : log_(dir.file(log_name)) {
+    process_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{PUZZLE_SERVER_BINARY, "--port", "0", "--db", db, "--content",
+                                 PUZZLE_SERVER_CONTENT_DIR, "--rate-limit", "0", "--threads", "16", "--log-level",
+                                 "info"},
+        log_);
+    const std::string listening = "listening on 127.0.0.1:";
+    for (int i = 0; i < 3000 && port_ == 0 && process_->running(); ++i) {
+      std::ifstream in(log_);
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string s = text.str();
+      if (const auto at = s.find(listening); at != std::string::npos && s.find(' ', at + listening.size()) != std::string::npos)
+        port_ = std::stoi(s.substr(at + listening.size()));
+      else
+        std::this_thread::sleep_for(10ms);
+    }
+  }
+  int port() const { return port_; }
+  ChildProcess& process() { return *process_; }
+  std::string log() const {
+    std::ifstream in(log_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  std::string log_;
+  std::unique_ptr<ChildProcess> process_;
+  int port_ = 0;
+};
+
+struct Acknowledged {
+  std::string key;
+  puzzle_server::Result result;
+};
+
+class CrashTest : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(CrashTest, EverySubmissionAnswered200SurvivesASigkill) {
+  TempDir dir;
+  const puzzle_server::DbLocation location = fresh_location(GetParam(), dir);
+  const std::string db = db_argument(location);
+
+  ServerProcess first(db, dir, "first.log");
+  ASSERT_GT(first.port(), 0) << first.log();
+
+  std::mutex mutex;
+  std::vector<Acknowledged> acknowledged;
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> clients;
+  for (int t = 0; t < 4; ++t) {
+    clients.emplace_back([&, t] {
+      httplib::Client c("127.0.0.1", first.port());
+      c.set_connection_timeout(1, 0);
+      c.set_read_timeout(2, 0);
+      for (int i = 0; !stop; ++i) {
+        const std::string key = "crash-" + std::to_string(t) + "-" + std::to_string(i);
+        const puzzle_server::Result result{i + 1, t};
+        auto res = c.Get("/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=4&city=c&province=p&key=" + key +
+                         "&value1=" + std::to_string(result.value1) + "&value2=" + std::to_string(result.value2));
+        if (res && res->status == 200) {
+          std::lock_guard lock(mutex);
+          acknowledged.push_back({key, result});
+        } else if (!res) {
+          std::this_thread::sleep_for(1ms);
+        }
+      }
+    });
+  }
+  // Let submissions flow, then kill the server in the middle of them.
+  for (int i = 0; i < 1000; ++i) {
+    {
+      std::lock_guard lock(mutex);
+      if (acknowledged.size() >= 200) break;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  first.process().kill_now();
+  stop = true;
+  for (auto& c : clients) c.join();
+  ASSERT_GT(acknowledged.size(), 20u) << first.log();
+
+  ServerProcess second(db, dir, "second.log");
+  ASSERT_GT(second.port(), 0) << second.log();
+  httplib::Client c("127.0.0.1", second.port());
+  for (const Acknowledged& a : acknowledged) {
+    auto res = c.Get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=4&city=c&province=p&key=" + a.key);
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+    EXPECT_GT(nlohmann::json::parse(res->body)["data"]["country"].get<int>(), 0) << a.key << " lost";
+  }
+  EXPECT_EQ(second.process().terminate_and_wait(), 0) << second.log();
+
+  auto store = puzzle_server::open_store(location, 2);
+  for (const Acknowledged& a : acknowledged) {
+    const auto stored = store->find(puzzle_server::BoardId{1, 10002, 4}, a.key);
+    ASSERT_TRUE(stored) << a.key << " lost";
+    EXPECT_EQ(stored->result, a.result) << a.key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CrashTest, ::testing::Values(Backend::Sqlite, Backend::Redis),
+                         ::testing::PrintToStringParamName());
+
+TEST(ServerProgram, AnUnusableDatabaseEndsWithAMessageNotACrash) {
+  TempDir dir;
+  ChildProcess directory_db({PUZZLE_SERVER_BINARY, "--port", "0", "--db", "sqlite:" + dir.path().string()},
+                            dir.file("log"));
+  EXPECT_EQ(directory_db.wait_for_exit(), 1);
+  ChildProcess unknown_db({PUZZLE_SERVER_BINARY, "--port", "0", "--db", "mysql://x"}, dir.file("log"));
+  EXPECT_EQ(unknown_db.wait_for_exit(), 1);
+  std::ifstream in(dir.file("log"));
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("critical"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("--db must be"), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace server_test

@@ -1,0 +1,64 @@
+#include "support/redis_instance.hpp"
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "leaderboard_store.hpp"
+#include "support/child_process.hpp"
+#include "support/temp_dir.hpp"
+
+namespace server_test {
+
+namespace {
+
+struct RunningRedis {
+  TempDir dir;
+  std::unique_ptr<ChildProcess> process;
+  puzzle_server::RedisAddress address;
+};
+
+bool answers_ping(const puzzle_server::RedisAddress& address) {
+  try {
+    puzzle_server::RedisConnection c(address, std::chrono::milliseconds(200));
+    c.command({"PING"});
+    return true;
+  } catch (const puzzle_server::StoreError&) {
+    return false;
+  }
+}
+
+std::unique_ptr<RunningRedis> start_redis() {
+  auto redis = std::make_unique<RunningRedis>();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    redis->address.host = "127.0.0.1";
+    redis->address.port = free_loopback_port();
+    const std::string log = redis->dir.file("redis.log");
+    redis->process = std::make_unique<ChildProcess>(
+        std::vector<std::string>{REDIS_SERVER_PROGRAM, "--port", std::to_string(redis->address.port), "--bind",
+                                 "127.0.0.1", "--save", "", "--appendonly", "no", "--dir", redis->dir.path().string(),
+                                 "--daemonize", "no", "--loglevel", "warning"},
+        log);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline && redis->process->running()) {
+      if (answers_ping(redis->address)) return redis;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    redis->process->kill_now();  // exited (port taken, or no such program) or too slow: try again
+  }
+  throw std::runtime_error(std::string("cannot start a private redis-server (") + REDIS_SERVER_PROGRAM +
+                           "); is the redis-server package installed? (deps/debian-packages.txt lists it)");
+}
+
+}  // namespace
+
+puzzle_server::RedisAddress fresh_redis() {
+  static std::unique_ptr<RunningRedis> redis = start_redis();
+  puzzle_server::RedisConnection c(redis->address, std::chrono::milliseconds(2000));
+  c.command({"FLUSHALL"});
+  c.command({"SCRIPT", "FLUSH"});
+  return redis->address;
+}
+
+}  // namespace server_test

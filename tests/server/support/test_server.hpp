@@ -1,0 +1,48 @@
+#pragma once
+// The server's routes on a real loopback port, served from a thread of the
+// test, and a client for it.
+#include <httplib.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "content_files.hpp"
+#include "geo_table.hpp"
+#include "http_server.hpp"
+#include "leaderboard_store.hpp"
+
+namespace server_test {
+
+struct TestServerOptions {
+  puzzle_server::RateLimit rate_limit{0, 1};  // off unless a test asks
+  std::string content_dir = PUZZLE_SERVER_CONTENT_DIR;
+  std::string geo_key = "test-geo-key-0123456789abcdef0123";
+  std::vector<std::string> geo_lines;
+  puzzle_server::Placement loopback_place{"广东省", "深圳市"};
+};
+
+class TestServer {
+ public:
+  explicit TestServer(puzzle_server::LeaderboardStore& store, TestServerOptions options = {});
+  ~TestServer();
+
+  int port() const { return http_->bound_port(); }
+  std::unique_ptr<httplib::Client> client() const;
+  httplib::Result get(const std::string& path_and_query) const;
+
+ private:
+  TestServerOptions options_;
+  puzzle_server::ContentFiles files_;
+  puzzle_server::GeoTable geo_;
+  std::unique_ptr<puzzle_server::HttpServer> http_;
+  std::thread thread_;
+};
+
+// "?a=1&b=2" with every value percent-encoded byte by byte (fields in the order given).
+std::string query(const std::vector<std::pair<std::string, std::string>>& fields);
+
+}  // namespace server_test

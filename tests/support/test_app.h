@@ -1,0 +1,63 @@
+#pragma once
+// TestApp: the real program, headless, in-process, on a fresh data directory.
+// Step frames, tap objects by scene path, read texts, drag between points,
+// take screenshots, read what was reported to analytics.
+#include "app/program.h"
+#include "engine/backends/headless_backend.h"
+#include "engine/ui/graphic.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A fresh directory under the system temp folder, removed on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class TestApp {
+public:
+    // `tweak` may change the options before the program is built.
+    explicit TestApp(std::function<void(ProgramOptions&)> tweak = {});
+
+    Program& program() { return *program_; }
+    engine::World& world() { return program_->world(); }
+    engine::HeadlessBackend& backend();
+    const std::filesystem::path& dataDir() const { return dir_.path(); }
+
+    void frames(int n = 1);
+    void wait(float seconds);
+    // Taps the centre of the active object at `path`; fails the test (and
+    // returns false) when it cannot.
+    bool tap(const std::string& path);
+    // Drags between points in reference pixels (720 × 1280, y down).
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
+    // The text of the Text component at `path` ("" and a test failure when missing).
+    std::string text(const std::string& path);
+    bool active(const std::string& path);
+    bool screenshot(const std::filesystem::path& png) { return program_->runtime().screenshot(png); }
+    const engine::DrawList& lastFrame() { return program_->runtime().lastFrame(); }
+    // Every line of analytics.jsonl.
+    std::vector<nlohmann::json> analytics() const;
+
+private:
+    void play(const std::vector<std::vector<engine::InputEvent>>& batches);
+
+    TempDir dir_;
+    std::unique_ptr<Program> program_;
+};
+
+}  // namespace testing_support
