@@ -9,6 +9,14 @@
 #include <cstring>
 #include <string>
 
+#include <sys/socket.h>
+
+// Gives the listening socket a real backlog (the library's is 5).
+class TunedServer : public httplib::Server {
+ public:
+  void widen_backlog(int backlog) { ::listen(svr_sock_, backlog); }
+};
+
 int main(int argc, char** argv) {
   int port = 18090;
   bool library_defaults = false;
@@ -22,7 +30,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  httplib::Server server;
+  TunedServer server;
   if (!library_defaults) {
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(10000);
@@ -34,5 +42,7 @@ int main(int argc, char** argv) {
   });
   std::printf("constant_server on 127.0.0.1:%d (%s)\n", port, library_defaults ? "library defaults" : "tuned");
   std::fflush(stdout);
-  return server.listen("127.0.0.1", port) ? 0 : 1;
+  if (!server.bind_to_port("127.0.0.1", port)) return 1;
+  if (!library_defaults) server.widen_backlog(1024);
+  return server.listen_after_bind() ? 0 : 1;
 }

@@ -68,7 +68,7 @@ for members in 1k 1m; do
   for cmd in ZRANK ZADD; do
     rcli config resetstat >/dev/null
     if [ $cmd = ZRANK ]; then args=(ZRANK "zs$members" "m__rand_int__"); else args=(ZADD "zs$members" __rand_int__ "m__rand_int__"); fi
-    rps=$(redis-benchmark -p "$redis_port" -c 50 -n 300000 -r "$range" -q "${args[@]}" | tr '\r' '\n' | awk '/requests per second/ {print $2}' | tail -1)
+    rps=$(redis-benchmark -p "$redis_port" -c 50 -n 300000 -r "$range" -q "${args[@]}" | tr '\r' '\n' | sed -n 's/.*: \([0-9.]*\) requests per second.*/\1/p' | tail -1)
     printf '%-44s %12s %10s\n' "redis-benchmark $cmd at $members members (50 clients)" "$rps" "$(usec_per_call ${cmd,,})us/call" | tee -a "$results"
   done
 done

@@ -7,19 +7,84 @@ namespace engine {
 
 namespace {
 
+// Room for `extra` more vertices. Callers append many shapes into one vector,
+// so growth stays geometric: an exact reserve on every call would copy the
+// whole vector each time.
+void reserveMore(std::vector<Vertex>& out, std::size_t extra) {
+    std::size_t need = out.size() + extra;
+    if (need > out.capacity()) out.reserve(std::max(need, out.capacity() * 2));
+}
+
+
 // How many local units one on-screen pixel spans, roughly (the map's mean scale).
 float pixelScale(const Affine2& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 
-void triangle(std::vector<Vertex>& out, const Affine2& m, Vec2 p0, Vec2 p1, Vec2 p2, Color c) {
-    out.push_back({m.apply(p0), c});
-    out.push_back({m.apply(p1), c});
-    out.push_back({m.apply(p2), c});
-}
+// Writes the triangles of one shape straight into space grown once for them
+// (shapes are drawn by the thousand a frame). Unused space is trimmed on exit.
+class TriangleWriter {
+public:
+    TriangleWriter(std::vector<Vertex>& out, std::size_t maxVertices, const Affine2& m, Color c)
+        : out_(out), start_(out.size()), m_(m), c_(c) {
+        out_.resize(start_ + maxVertices);
+        next_ = out_.data() + start_;
+    }
+    ~TriangleWriter() { out_.resize(static_cast<std::size_t>(next_ - out_.data())); }
+    TriangleWriter(const TriangleWriter&) = delete;
+    TriangleWriter& operator=(const TriangleWriter&) = delete;
 
-void quad(std::vector<Vertex>& out, const Affine2& m, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Color c) {
-    triangle(out, m, p0, p1, p2, c);
-    triangle(out, m, p0, p2, p3, c);
-}
+    void triangle(Vec2 p0, Vec2 p1, Vec2 p2) {
+        *next_++ = {m_.apply(p0), c_};
+        *next_++ = {m_.apply(p1), c_};
+        *next_++ = {m_.apply(p2), c_};
+    }
+    void quad(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
+        triangle(p0, p1, p2);
+        triangle(p0, p2, p3);
+    }
+
+private:
+    std::vector<Vertex>& out_;
+    std::size_t start_;
+    Vertex* next_;
+    Affine2 m_;
+    Color c_;
+};
+
+// Unit points of a quarter circle, (cos, sin) of 90° * step / segments, for
+// each corner segment count (so rounded corners need no trigonometry).
+struct QuarterCircles {
+    static constexpr int kMaxSegments = 12;
+    Vec2 points[kMaxSegments + 1][kMaxSegments + 1];
+    QuarterCircles() {
+        for (int n = 1; n <= kMaxSegments; ++n)
+            for (int s = 0; s <= n; ++s) {
+                float a = kPi / 2 * s / n;
+                points[n][s] = {std::cos(a), std::sin(a)};
+            }
+        for (int n = 1; n <= kMaxSegments; ++n) points[n][n] = {0, 1};
+    }
+};
+const QuarterCircles kQuarterCircles;
+
+// Walks the unit circle in equal steps by repeated rotation (one sin/cos a shape).
+class CircleWalk {
+public:
+    explicit CircleWalk(int segments)
+        : stepCos_(std::cos(2 * kPi / segments)), stepSin_(std::sin(2 * kPi / segments)), segments_(segments) {}
+    // The point of step i, called for i = 1, 2, ... in order; the last equals the first.
+    Vec2 next() {
+        if (++i_ == segments_) return {1, 0};
+        float c = cos_ * stepCos_ - sin_ * stepSin_, s = sin_ * stepCos_ + cos_ * stepSin_;
+        cos_ = c;
+        sin_ = s;
+        return {c, s};
+    }
+
+private:
+    float stepCos_, stepSin_;
+    float cos_ = 1, sin_ = 0;
+    int segments_, i_ = 0;
+};
 
 // Segments for a full ellipse: about one every 6 on-screen pixels of circumference.
 int ellipseSegments(float rx, float ry, const Affine2& m) {
@@ -41,12 +106,14 @@ float clampedCornerRadius(const ShapeStyle& style, const Rect& r) {
 // (repeated, so an inner and an outer path always have the same point count).
 Vec2 roundedPoint(const Rect& r, float radius, int segments, int i) {
     int corner = i / (segments + 1), step = i % (segments + 1);
-    // Corner centres and start angles: bottom-right (-90°), top-right (0°), top-left (90°), bottom-left (180°).
-    static constexpr float kStart[4] = {-90, 0, 90, 180};
+    // Corners start at -90° (bottom-right), 0° (top-right), 90° (top-left), 180° (bottom-left).
+    Vec2 u = kQuarterCircles.points[segments][step];
+    static constexpr float kCos[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};  // cos(start + a) = p*cos a + q*sin a
+    static constexpr float kSin[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};  // sin(start + a) = p*cos a + q*sin a
+    float cs = kCos[corner][0] * u.x + kCos[corner][1] * u.y, sn = kSin[corner][0] * u.x + kSin[corner][1] * u.y;
     float cx = (corner == 0 || corner == 1) ? r.x + r.w - radius : r.x + radius;
     float cy = (corner == 1 || corner == 2) ? r.y + r.h - radius : r.y + radius;
-    float angle = (kStart[corner] + 90.0f * step / segments) * kDegToRad;
-    return {cx + radius * std::cos(angle), cy + radius * std::sin(angle)};
+    return {cx + radius * cs, cy + radius * sn};
 }
 
 void appendRect(std::vector<Vertex>& out, const Rect& r, Color c, const Affine2& m) {
@@ -59,7 +126,7 @@ void appendRoundedRect(std::vector<Vertex>& out, const ShapeStyle& style, const 
     int segments = cornerSegments(radius, m);
     int count = 4 * (segments + 1);
     Vec2 centre = r.center();
-    out.reserve(out.size() + 3 * count);
+    reserveMore(out, 3 * count);
     // A rounded rect is convex: a fan from the centre covers it.
     Vec2 prev = roundedPoint(r, radius, segments, count - 1);
     for (int i = 0; i < count; ++i) {
@@ -73,7 +140,7 @@ void appendEllipse(std::vector<Vertex>& out, const Rect& r, Color c, const Affin
     float rx = r.w / 2, ry = r.h / 2;
     Vec2 centre = r.center();
     int segments = ellipseSegments(rx, ry, m);
-    out.reserve(out.size() + 3 * segments);
+    reserveMore(out, 3 * segments);
     Vec2 prev{centre.x + rx, centre.y};
     for (int i = 1; i <= segments; ++i) {
         float a = 2 * kPi * i / segments;
@@ -91,7 +158,7 @@ void appendEllipseBand(std::vector<Vertex>& out, const Rect& r, float thickness,
     float ix = rx - t, iy = ry - t;
     Vec2 centre = r.center();
     int segments = ellipseSegments(rx, ry, m);
-    out.reserve(out.size() + 6 * segments);
+    reserveMore(out, 6 * segments);
     Vec2 prevOuter{centre.x + rx, centre.y}, prevInner{centre.x + ix, centre.y};
     for (int i = 1; i <= segments; ++i) {
         float a = 2 * kPi * i / segments, cs = std::cos(a), sn = std::sin(a);
@@ -108,7 +175,7 @@ void appendStar(std::vector<Vertex>& out, const ShapeStyle& style, const Rect& r
     float rx = r.w / 2, ry = r.h / 2;
     Vec2 centre = r.center();
     int corners = 2 * points;
-    out.reserve(out.size() + 3 * corners);
+    reserveMore(out, 3 * corners);
     // The first tip points up (+y); tips and notches alternate every 180°/points.
     auto corner = [&](int i) {
         float k = (i % 2 == 0) ? 1.0f : inner;
@@ -142,7 +209,7 @@ void appendRoundedBand(std::vector<Vertex>& out, const Rect& r, float radius, fl
     float innerRadius = std::max(0.0f, radius - width);
     int segments = radius > 0 ? cornerSegments(radius, m) : 1;
     int count = 4 * (segments + 1);
-    out.reserve(out.size() + 6 * count);
+    reserveMore(out, 6 * count);
     Vec2 prevOuter = roundedPoint(r, radius, segments, count - 1);
     Vec2 prevInner = roundedPoint(inner, innerRadius, segments, count - 1);
     for (int i = 0; i < count; ++i) {

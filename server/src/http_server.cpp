@@ -9,9 +9,20 @@
 
 #include "access_log.hpp"
 
+#include <sys/socket.h>
+
 namespace puzzle_server {
 
 namespace {
+
+constexpr int kListenBacklog = 1024;
+
+// The library listens with a backlog of 5, which drops connections under a
+// burst of clients; Linux lets a listening socket be given a new backlog.
+class TunedServer : public httplib::Server {
+ public:
+  void widen_backlog(int backlog) { ::listen(svr_sock_, backlog); }
+};
 
 // A request is served start to end on one pool thread, so its start time can
 // wait here for the access log line.
@@ -39,7 +50,7 @@ const char* message_for(int status) {
 }  // namespace
 
 HttpServer::HttpServer(HttpSettings settings)
-    : settings_(std::move(settings)), server_(std::make_unique<httplib::Server>()),
+    : settings_(std::move(settings)), server_(std::make_unique<TunedServer>()),
       limiter_(settings_.rate_limit) {
   configure();
 }
@@ -129,10 +140,12 @@ void HttpServer::configure() {
 bool HttpServer::bind() {
   if (settings_.port == 0) {
     bound_port_ = server_->bind_to_any_port(settings_.bind_address);
-    return bound_port_ > 0;
+    if (bound_port_ <= 0) return false;
+  } else {
+    if (!server_->bind_to_port(settings_.bind_address, settings_.port)) return false;
+    bound_port_ = settings_.port;
   }
-  if (!server_->bind_to_port(settings_.bind_address, settings_.port)) return false;
-  bound_port_ = settings_.port;
+  static_cast<TunedServer&>(*server_).widen_backlog(kListenBacklog);
   return true;
 }
 

@@ -180,6 +180,6 @@ void BuildPlaceholderGameScene(engine::World& world, GameData::GameName game) {
     widgets::label(badge.gameObject(), "Glyph", ToString(game).substr(0, 3), {0, 0}, {180, 180}, 88,
                    theme::onPrimary, true);
     widgets::label(card.gameObject(), "Message", "即将推出", {0, -60}, {520, 70}, theme::headingSize, theme::ink, true);
-    widgets::label(card.gameObject(), "Hint", "这个谜题正在制作中，先去玩玩别的吧。", {0, -150}, {520, 90},
+    widgets::label(card.gameObject(), "Hint", "正在制作中，先去玩玩别的吧。", {0, -150}, {520, 90},
                    theme::bodySize, theme::inkMuted);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,7 +30,7 @@ Routine Steps(std::vector<int>& log, std::weak_ptr<int>& alive) {
 class RoutineTest : public ::testing::Test {
 protected:
     void frame() {
-        world.step(0.1f);
+        world.step(0.125f);  // exact in binary, so waits end on a known frame
         world.endFrame();
     }
     std::vector<int> log;
@@ -40,17 +42,45 @@ TEST_F(RoutineTest, WaitsFramesThenSecondsThenEnds) {
     auto& runner = world.createObject("R").addComponent<Runner>();
     runner.startRoutine(Steps(log, alive));
     EXPECT_EQ(log, std::vector<int>{1}) << "a routine runs at once up to its first wait";
-    frame();  // the frame it was started in does not count
+    frame();
+    EXPECT_EQ(log, std::vector<int>{1});
+    frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 2})) << "two frames have passed";
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 2}));
+    frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3})) << "four frames of 0.125 s make the half second";
+    EXPECT_EQ(runner.runningRoutines(), 0u);
+    EXPECT_TRUE(alive.expired());
+}
+
+// A routine started during a frame has run its first part there; that frame
+// does not count towards its wait.
+class Starter : public engine::Component {
+public:
+    std::function<Routine()> make;  // must outlive the routine: its captures live in it
+
+protected:
+    void update() override {
+        if (!started_) startRoutine(make());
+        started_ = true;
+    }
+
+private:
+    bool started_ = false;
+};
+
+TEST_F(RoutineTest, TheFrameARoutineStartsInDoesNotCount) {
+    auto& starter = world.createObject("S").addComponent<Starter>();
+    starter.make = [&]() -> Routine {
+        log.push_back(1);
+        co_await WaitFrames{1};
+        log.push_back(2);
+    };
     frame();
     EXPECT_EQ(log, std::vector<int>{1});
     frame();
     EXPECT_EQ(log, (std::vector<int>{1, 2}));
-    for (int i = 0; i < 4; ++i) frame();
-    EXPECT_EQ(log, (std::vector<int>{1, 2}));
-    frame();
-    EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(runner.runningRoutines(), 0u);
-    EXPECT_TRUE(alive.expired());
 }
 
 TEST_F(RoutineTest, EndsWithItsOwner) {

@@ -93,6 +93,23 @@ TEST_F(TweenTest, EndlessPulseSequenceRestartsFromItsStartAndDiesById) {
     EXPECT_FALSE(pulse.isActive());
 }
 
+TEST_F(TweenTest, RestartedSequenceShowsItsStartStateAgain) {
+    auto& a = object("A");
+    auto& b = object("B");
+    tweens.sequence()
+        .append(tweens.moveLocalTo(a, {1, 0, 0}, 0.25f).ease(Ease::Linear))
+        .append(tweens.moveLocalTo(b, {0, 2, 0}, 0.25f).ease(Ease::Linear))
+        .loops(2);
+    frames(4);
+    EXPECT_EQ(b.localPosition(), Vec3(0, 2, 0));
+    frames(1);  // second round, first step: the later step is back at its start too
+    EXPECT_FLOAT_EQ(a.localPosition().x, 0.5f);
+    EXPECT_EQ(b.localPosition(), Vec3());
+    frames(3);
+    EXPECT_EQ(a.localPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(b.localPosition(), Vec3(0, 2, 0));
+}
+
 TEST_F(TweenTest, YoyoSequenceComesBackToTheStart) {
     auto& o = object();
     o.setLocalPosition({1, 0, 0});
