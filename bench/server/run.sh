@@ -5,7 +5,8 @@
 #   SQLite and on Redis at 10,000 and 1,000,000 seeded players, with the
 #   server's peak memory.
 # Usage: bench/server/run.sh [BUILD_DIR] ; env: DURATION (default 10s),
-#   POPULATIONS (default "10000 1000000"), CONNECTIONS (64), THREADS (wrk, 2).
+#   POPULATIONS (default "10000 1000000"), BACKENDS (default "sqlite redis"),
+#   CONNECTIONS (64), THREADS (wrk, 2).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -14,6 +15,7 @@ server_bin=$build/server/puzzle-server
 constant_bin=$build/bench/server/constant_server
 duration=${DURATION:-10s}
 populations=${POPULATIONS:-"10000 1000000"}
+backends=${BACKENDS:-"sqlite redis"}
 connections=${CONNECTIONS:-64}
 wrk_threads=${THREADS:-2}
 for tool in wrk redis-server redis-benchmark redis-cli; do
@@ -92,12 +94,16 @@ run_backend() {  # run_backend NAME DB PLAYERS
 }
 
 for players in $populations; do
-  run_backend sqlite "sqlite:$work/lb-$players.db" "$players"
-  rcli flushall >/dev/null
-  run_backend redis "redis://127.0.0.1:$redis_port/0" "$players"
-  printf '%-44s %12s\n' "redis $players: redis-server used_memory" "$(rcli info memory | tr -d '\r' | awk -F: '/^used_memory_human/ {print $2}')" | tee -a "$results"
-  rcli flushall >/dev/null
-  rm -f "$work"/lb-"$players".db*
+  if [[ " $backends " == *" sqlite "* ]]; then
+    run_backend sqlite "sqlite:$work/lb-$players.db" "$players"
+    rm -f "$work"/lb-"$players".db*
+  fi
+  if [[ " $backends " == *" redis "* ]]; then
+    rcli flushall >/dev/null
+    run_backend redis "redis://127.0.0.1:$redis_port/0" "$players"
+    printf '%-44s %12s\n' "redis $players: redis-server used_memory" "$(rcli info memory | tr -d '\r' | awk -F: '/^used_memory_human/ {print $2}')" | tee -a "$results"
+    rcli flushall >/dev/null
+  fi
 done
 
 echo

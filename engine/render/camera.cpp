@@ -41,6 +41,7 @@ CameraProjection Camera::projection() const {
     p.position = o.position();
     Quat rotation = o.rotation();
     p.inverseRotation = rotation.inverse();
+    p.rotated = !(rotation == Quat{});
     p.forward = rotation.rotate({0, 0, 1});
     p.viewport = viewport();
     p.pixelsPerUnit = pixelsPerUnit();

@@ -20,13 +20,17 @@ class World;
 struct CameraProjection {
     Vec3 position;
     Quat inverseRotation;  // world -> camera space
+    bool rotated = false;  // false: inverseRotation is the identity (the usual 2D camera)
     Vec3 forward;          // world direction the camera looks along
     Rect viewport;
     float pixelsPerUnit = 1;  // orthographic: pixels a world unit; perspective: focal length in pixels
     bool orthographic = true;
     float nearClip = 0.3f, farClip = 1000;
 
-    Vec3 toCameraSpace(Vec3 world) const { return inverseRotation.rotate(world - position); }
+    Vec3 toCameraSpace(Vec3 world) const {
+        Vec3 d = world - position;
+        return rotated ? inverseRotation.rotate(d) : d;
+    }
     // Camera space -> (x, y) window pixels, z = depth.
     Vec3 cameraToScreen(Vec3 v) const {
         float k = orthographic ? pixelsPerUnit : (v.z != 0 ? pixelsPerUnit / v.z : 0.0f);

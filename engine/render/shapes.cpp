@@ -7,15 +7,6 @@ namespace engine {
 
 namespace {
 
-// Room for `extra` more vertices. Callers append many shapes into one vector,
-// so growth stays geometric: an exact reserve on every call would copy the
-// whole vector each time.
-void reserveMore(std::vector<Vertex>& out, std::size_t extra) {
-    std::size_t need = out.size() + extra;
-    if (need > out.capacity()) out.reserve(std::max(need, out.capacity() * 2));
-}
-
-
 // How many local units one on-screen pixel spans, roughly (the map's mean scale).
 float pixelScale(const Affine2& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 
@@ -117,7 +108,8 @@ Vec2 roundedPoint(const Rect& r, float radius, int segments, int i) {
 }
 
 void appendRect(std::vector<Vertex>& out, const Rect& r, Color c, const Affine2& m) {
-    quad(out, m, r.min(), {r.x + r.w, r.y}, r.max(), {r.x, r.y + r.h}, c);
+    TriangleWriter w(out, 6, m, c);
+    w.quad(r.min(), {r.x + r.w, r.y}, r.max(), {r.x, r.y + r.h});
 }
 
 void appendRoundedRect(std::vector<Vertex>& out, const ShapeStyle& style, const Rect& r, Color c, const Affine2& m) {
@@ -126,12 +118,12 @@ void appendRoundedRect(std::vector<Vertex>& out, const ShapeStyle& style, const 
     int segments = cornerSegments(radius, m);
     int count = 4 * (segments + 1);
     Vec2 centre = r.center();
-    reserveMore(out, 3 * count);
+    TriangleWriter w(out, 3 * count, m, c);
     // A rounded rect is convex: a fan from the centre covers it.
     Vec2 prev = roundedPoint(r, radius, segments, count - 1);
     for (int i = 0; i < count; ++i) {
         Vec2 p = roundedPoint(r, radius, segments, i);
-        triangle(out, m, centre, prev, p, c);
+        w.triangle(centre, prev, p);
         prev = p;
     }
 }
@@ -140,12 +132,13 @@ void appendEllipse(std::vector<Vertex>& out, const Rect& r, Color c, const Affin
     float rx = r.w / 2, ry = r.h / 2;
     Vec2 centre = r.center();
     int segments = ellipseSegments(rx, ry, m);
-    reserveMore(out, 3 * segments);
+    TriangleWriter w(out, 3 * segments, m, c);
+    CircleWalk walk(segments);
     Vec2 prev{centre.x + rx, centre.y};
     for (int i = 1; i <= segments; ++i) {
-        float a = 2 * kPi * i / segments;
-        Vec2 p{centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)};
-        triangle(out, m, centre, prev, p, c);
+        Vec2 u = walk.next();
+        Vec2 p{centre.x + rx * u.x, centre.y + ry * u.y};
+        w.triangle(centre, prev, p);
         prev = p;
     }
 }
@@ -158,12 +151,13 @@ void appendEllipseBand(std::vector<Vertex>& out, const Rect& r, float thickness,
     float ix = rx - t, iy = ry - t;
     Vec2 centre = r.center();
     int segments = ellipseSegments(rx, ry, m);
-    reserveMore(out, 6 * segments);
+    TriangleWriter w(out, 6 * segments, m, c);
+    CircleWalk walk(segments);
     Vec2 prevOuter{centre.x + rx, centre.y}, prevInner{centre.x + ix, centre.y};
     for (int i = 1; i <= segments; ++i) {
-        float a = 2 * kPi * i / segments, cs = std::cos(a), sn = std::sin(a);
-        Vec2 outer{centre.x + rx * cs, centre.y + ry * sn}, inner{centre.x + ix * cs, centre.y + iy * sn};
-        quad(out, m, prevInner, prevOuter, outer, inner, c);
+        Vec2 u = walk.next();
+        Vec2 outer{centre.x + rx * u.x, centre.y + ry * u.y}, inner{centre.x + ix * u.x, centre.y + iy * u.y};
+        w.quad(prevInner, prevOuter, outer, inner);
         prevOuter = outer;
         prevInner = inner;
     }
@@ -175,7 +169,7 @@ void appendStar(std::vector<Vertex>& out, const ShapeStyle& style, const Rect& r
     float rx = r.w / 2, ry = r.h / 2;
     Vec2 centre = r.center();
     int corners = 2 * points;
-    reserveMore(out, 3 * corners);
+    TriangleWriter w(out, 3 * corners, m, c);
     // The first tip points up (+y); tips and notches alternate every 180°/points.
     auto corner = [&](int i) {
         float k = (i % 2 == 0) ? 1.0f : inner;
@@ -185,7 +179,7 @@ void appendStar(std::vector<Vertex>& out, const ShapeStyle& style, const Rect& r
     Vec2 prev = corner(corners - 1);
     for (int i = 0; i < corners; ++i) {
         Vec2 p = corner(i);
-        triangle(out, m, centre, prev, p, c);
+        w.triangle(centre, prev, p);
         prev = p;
     }
 }
@@ -196,8 +190,9 @@ void appendArrow(std::vector<Vertex>& out, const Rect& r, Color c, const Affine2
     float head = std::min(r.w * 0.5f, r.h);
     float neck = r.x + r.w - head;
     float cy = r.y + r.h / 2, half = r.h * 0.18f;
-    if (neck > r.x) quad(out, m, {r.x, cy - half}, {neck, cy - half}, {neck, cy + half}, {r.x, cy + half}, c);
-    triangle(out, m, {neck, r.y}, {r.x + r.w, cy}, {neck, r.y + r.h}, c);
+    TriangleWriter w(out, 9, m, c);
+    if (neck > r.x) w.quad({r.x, cy - half}, {neck, cy - half}, {neck, cy + half}, {r.x, cy + half});
+    w.triangle({neck, r.y}, {r.x + r.w, cy}, {neck, r.y + r.h});
 }
 
 // A border of `width` inside a rect with corners of `radius` (0: sharp).
@@ -209,12 +204,12 @@ void appendRoundedBand(std::vector<Vertex>& out, const Rect& r, float radius, fl
     float innerRadius = std::max(0.0f, radius - width);
     int segments = radius > 0 ? cornerSegments(radius, m) : 1;
     int count = 4 * (segments + 1);
-    reserveMore(out, 6 * count);
+    TriangleWriter w(out, 6 * count, m, c);
     Vec2 prevOuter = roundedPoint(r, radius, segments, count - 1);
     Vec2 prevInner = roundedPoint(inner, innerRadius, segments, count - 1);
     for (int i = 0; i < count; ++i) {
         Vec2 outer = roundedPoint(r, radius, segments, i), in = roundedPoint(inner, innerRadius, segments, i);
-        if (!(outer == prevOuter && in == prevInner)) quad(out, m, prevInner, prevOuter, outer, in, c);
+        if (!(outer == prevOuter && in == prevInner)) w.quad(prevInner, prevOuter, outer, in);
         prevOuter = outer;
         prevInner = in;
     }

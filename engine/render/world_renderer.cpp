@@ -26,6 +26,8 @@ struct Scratch {
         const MeshBox* mesh;
     };
     std::vector<Face> faces;
+    std::size_t vertexHint = 0;     // the largest merged command of the last frame
+    std::size_t largestMerged = 0;  // ... and of this one
 };
 
 Scratch& scratch() {
@@ -47,24 +49,35 @@ struct Bounds {
 // command this pass opened; otherwise starts one. Tagged commands are one a sprite.
 class TriangleSink {
 public:
-    TriangleSink(DrawList& out, bool withSources) : out_(out), withSources_(withSources) {}
+    TriangleSink(DrawList& out, bool withSources, std::size_t reserveHint, std::size_t& largest)
+        : out_(out), withSources_(withSources), hint_(reserveHint), largest_(largest) {}
+    ~TriangleSink() { close(); }
 
     std::vector<Vertex>& open(const GameObject& object) {
         if (withSources_ || !merging_ || out_.commands.empty()) {
+            close();
             DrawCommand cmd;
             cmd.kind = DrawCommand::Kind::Triangles;
             if (withSources_) cmd.source = object.path();
+            else cmd.vertices.reserve(hint_);  // grown once, not by doubling through the frame
             out_.commands.push_back(std::move(cmd));
             merging_ = !withSources_;
         }
         return out_.commands.back().vertices;
     }
     // Something else was drawn: later triangles must go on top of it.
-    void interrupt() { merging_ = false; }
+    void interrupt() { close(); }
 
 private:
+    void close() {
+        if (merging_) largest_ = std::max(largest_, out_.commands.back().vertices.size());
+        merging_ = false;
+    }
+
     DrawList& out_;
     bool withSources_;
+    std::size_t hint_;
+    std::size_t& largest_;
     bool merging_ = false;
 };
 
@@ -74,9 +87,24 @@ struct PlaneMap {
     Vec3 apply(Vec2 p) const { return origin + ex * p.x + ey * p.y; }
 };
 
-PlaneMap planeOf(const GameObject& o) {
-    Vec3 origin = o.transformPoint({0, 0, 0});
-    return {origin, o.transformPoint({1, 0, 0}) - origin, o.transformPoint({0, 1, 0}) - origin};
+// The object's local origin and x, y axes in world space, in one walk up the
+// hierarchy (as GameObject::transformPoint composes: scale, rotate, move).
+PlaneMap planeOf(const GameObject& object) {
+    Vec3 origin, ex{1, 0, 0}, ey{0, 1, 0};
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        Vec3 s = o->localScale();
+        origin = scale(origin, s);
+        ex = scale(ex, s);
+        ey = scale(ey, s);
+        Quat q = o->localRotation();
+        if (!(q == Quat{})) {
+            origin = q.rotate(origin);
+            ex = q.rotate(ex);
+            ey = q.rotate(ey);
+        }
+        origin += o->localPosition();
+    }
+    return {origin, ex, ey};
 }
 
 bool inDepthRange(const CameraProjection& cam, float z) { return z >= cam.nearClip && z <= cam.farClip; }
@@ -90,10 +118,17 @@ void drawSprite(const SpriteRenderer& sprite, const CameraProjection& cam, Trian
     if (local.w <= 0 || local.h <= 0) return;
     PlaneMap plane = planeOf(object);
 
+    // Orthographic views of a plane are affine: project its origin and axes
+    // once and map the corners (and later every vertex) through them.
+    Vec3 o = cam.toScreen(plane.origin), ax, ay;
+    if (cam.orthographic) {
+        ax = cam.toScreen(plane.origin + plane.ex) - o;
+        ay = cam.toScreen(plane.origin + plane.ey) - o;
+    }
     Vec2 corners[4] = {local.min(), {local.x + local.w, local.y}, local.max(), {local.x, local.y + local.h}};
     Bounds box;
     for (Vec2 c : corners) {
-        Vec3 s = cam.toScreen(plane.apply(c));
+        Vec3 s = cam.orthographic ? o + ax * c.x + ay * c.y : cam.toScreen(plane.apply(c));
         if (!inDepthRange(cam, s.z)) return;  // (partly) behind the camera or past the far plane
         box.add(s.xy());
     }
@@ -107,8 +142,8 @@ void drawSprite(const SpriteRenderer& sprite, const CameraProjection& cam, Trian
         cmd.rect = box.rect();
         cmd.color = color;
         if (withSources) cmd.source = object.path();
-        out.commands.push_back(std::move(cmd));
         sink.interrupt();
+        out.commands.push_back(std::move(cmd));
         return;
     }
 
@@ -116,10 +151,7 @@ void drawSprite(const SpriteRenderer& sprite, const CameraProjection& cam, Trian
     std::size_t first = vertices.size();
     Affine2 toScreen;
     if (cam.orthographic) {
-        // An orthographic view of a plane is affine: map the local axes once.
-        Vec3 o = cam.toScreen(plane.origin), x = cam.toScreen(plane.origin + plane.ex),
-             y = cam.toScreen(plane.origin + plane.ey);
-        toScreen = {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+        toScreen = {ax.x, ax.y, ay.x, ay.y, o.x, o.y};
     } else {
         // Perspective: tessellate at about the on-screen size, then project each vertex.
         float pixels = std::max(1e-3f, std::max(box.rect().w, box.rect().h) / std::max(local.w, local.h));
@@ -217,11 +249,13 @@ void renderWorld(World& world, const Rect& viewport, DrawList& out, bool withSou
 
     for (const Camera* camera : s.cameras) {
         CameraProjection cam = camera->projection();
-        TriangleSink sink(out, withSources);
+        TriangleSink sink(out, withSources, s.vertexHint, s.largestMerged);
         if (!s.meshes.empty()) drawMeshes(s.meshes, *camera, cam, sink, s.faces);
         for (const SpriteRenderer* sprite : s.sprites)
             if (camera->seesLayer(sprite->gameObject().layer())) drawSprite(*sprite, cam, sink, out, withSources);
     }
+    s.vertexHint = s.largestMerged;
+    s.largestMerged = 0;
 }
 
 }  // namespace engine

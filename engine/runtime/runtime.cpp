@@ -35,7 +35,9 @@ Vec2 Runtime::referenceToScreen(Vec2 reference) const {
 }
 
 void Runtime::frame(float deltaTime) {
+    // Input handled this frame converts points with the viewport it will be drawn in.
     events_->setViewport(viewport());
+    Camera::setViewport(viewport());
     for (const InputEvent& e : backend_.pollEvents()) {
         if (e.kind == InputEvent::Kind::Quit) world_.requestQuit();
         else if (e.kind != InputEvent::Kind::Resize) events_->queue(e);

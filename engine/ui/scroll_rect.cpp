@@ -33,7 +33,7 @@ Vec2 ScrollRect::range() const {
 Vec2 ScrollRect::offset() const {
     if (!content || !viewport) return {};
     Rect c = contentBox(*content), v = viewport->rect();
-    return {v.x - c.x, (v.y + v.h) - (c.y + c.h)};
+    return {v.x - c.x, (c.y + c.h) - (v.y + v.h)};
 }
 
 void ScrollRect::setOffset(Vec2 o) {

@@ -24,7 +24,7 @@ CREATE TABLE IF NOT EXISTS records (
   city       TEXT    NOT NULL,
   updated_at INTEGER NOT NULL,
   PRIMARY KEY (plat_id, chnl_id, game_id, key)
-);
+) WITHOUT ROWID;
 )sql";
 
 constexpr const char* kUpsert = R"sql(
@@ -70,6 +70,7 @@ SqliteStore::SqliteStore(const std::string& path) : db_(path) {
   upsert_ = std::make_unique<SqliteStatement>(db_, kUpsert);
   load_index();
   writer_ = std::thread([this] { writer_loop(); });
+  checkpointer_ = std::thread([this, path] { checkpoint_loop(path); });
 }
 
 SqliteStore::~SqliteStore() {
@@ -78,7 +79,14 @@ SqliteStore::~SqliteStore() {
     stopping_ = true;
   }
   queue_ready_.notify_all();
+  checkpoint_wake_.notify_all();
   writer_.join();
+  checkpointer_.join();
+  try {
+    db_.execute("PRAGMA wal_checkpoint(TRUNCATE)");  // leave a small WAL behind
+  } catch (const StoreError& e) {
+    spdlog::warn("{}", e.what());
+  }
 }
 
 void SqliteStore::create_schema() {
@@ -89,7 +97,30 @@ void SqliteStore::create_schema() {
   }
   // FULL: a commit is on disk (WAL fsynced) before it returns.
   db_.execute("PRAGMA synchronous=FULL");
+  // Checkpoints run on their own thread, not inside a request's commit.
+  db_.execute("PRAGMA wal_autocheckpoint=0");
   db_.execute(kSchema);
+}
+
+void SqliteStore::checkpoint_loop(std::string path) {
+  try {
+    SqliteDatabase db(path);
+    db.execute("PRAGMA synchronous=FULL");
+    std::unique_lock lock(queue_mutex_);
+    while (!stopping_) {
+      checkpoint_wake_.wait_for(lock, std::chrono::milliseconds(500));
+      lock.unlock();
+      try {
+        // PASSIVE never blocks the writer; pages it could not copy wait for the next round.
+        db.execute("PRAGMA wal_checkpoint(PASSIVE)");
+      } catch (const StoreError& e) {
+        spdlog::warn("{}", e.what());
+      }
+      lock.lock();
+    }
+  } catch (const StoreError& e) {
+    spdlog::error("sqlite checkpoints stopped: {}", e.what());
+  }
 }
 
 void SqliteStore::load_index() {

@@ -3,7 +3,8 @@
 // in-memory RankIndex rebuilt at start answers ranks. Submissions are group
 // committed: one writer thread takes every waiting submission, writes them in
 // one transaction, commits (one fsync for the whole group), updates the index,
-// and only then lets the waiting requests answer.
+// and only then lets the waiting requests answer. WAL checkpoints run on a
+// thread of their own so that no request waits for one.
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -44,6 +45,7 @@ class SqliteStore final : public LeaderboardStore {
   void load_index();
   void writer_loop();
   void commit_group(std::deque<PendingWrite*>& group);
+  void checkpoint_loop(std::string path);
 
   SqliteDatabase db_;
   std::unique_ptr<SqliteStatement> upsert_;
@@ -56,7 +58,9 @@ class SqliteStore final : public LeaderboardStore {
   std::condition_variable queue_ready_;
   std::deque<PendingWrite*> queue_;
   bool stopping_ = false;
+  std::condition_variable checkpoint_wake_;
   std::thread writer_;
+  std::thread checkpointer_;
 };
 
 }  // namespace puzzle_server
