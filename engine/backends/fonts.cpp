@@ -37,17 +37,6 @@ std::optional<FontFace> faceOf(FcPattern* font) {
     return FontFace{reinterpret_cast<const char*>(file), index};
 }
 
-bool readFile(const std::filesystem::path& path, std::vector<char>& out) {
-    std::error_code error;
-    auto size = std::filesystem::file_size(path, error);
-    if (error || size == 0 || size > (1u << 30)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.resize(static_cast<std::size_t>(size));
-    in.read(out.data(), static_cast<std::streamsize>(size));
-    return static_cast<std::size_t>(in.gcount()) == out.size();
-}
-
 }  // namespace
 
 std::optional<FontFace> findSystemCjkFont() {
@@ -106,8 +95,8 @@ FontService::~FontService() {
 }
 
 bool FontService::load(const FontFace& face) {
-    std::vector<char> bytes;
-    if (!readFile(face.file, bytes)) {
+    MappedFile bytes;
+    if (!bytes.open(face.file)) {
         log().error("fonts: cannot read {}", face.file.string());
         return false;
     }

@@ -7,6 +7,7 @@
 //
 // Owns one TTF_Init/TTF_Quit pair (SDL_ttf counts them, so several services
 // may live at once). Not thread-safe: use it from the main thread.
+#include "engine/backends/mapped_file.h"
 #include "engine/backends/approximate_text_metrics.h"
 #include "engine/backends/sdl_handles.h"
 #include "engine/render/text_metrics.h"
@@ -71,7 +72,7 @@ private:
     bool validSize(int pixelSize);
 
     FontFace face_;
-    std::vector<char> fontBytes_;  // the whole file, so each size opens from memory
+    MappedFile fontBytes_;  // the whole file, mapped, so each size opens from memory
     std::unordered_map<int, CachedFont> fonts_;  // key: pixelSize * 2 + bold
     std::uint64_t useClock_ = 0;
     std::unordered_map<std::string, int> widthCache_;  // key: size, weight and text

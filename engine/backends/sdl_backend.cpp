@@ -1,5 +1,8 @@
 #include "engine/backends/sdl_backend.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/backends/offscreen_render.h"
 #include "engine/core/log.h"
 
@@ -16,10 +19,23 @@ SdlBackend::VideoSubsystem::VideoSubsystem() {
 
 SdlBackend::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
+namespace {
+// The puzzles draw a few hundred flat shapes a frame: the software renderer
+// paints that in a millisecond or two, starts faster and needs a fraction of
+// the memory of a GL driver. PUZZLES_RENDERER=accelerated asks for the GPU.
+bool wantsAccelerated() {
+    const char* choice = std::getenv("PUZZLES_RENDERER");
+    return choice && std::string_view(choice) == "accelerated";
+}
+}  // namespace
+
 SdlBackend::SdlBackend(const std::string& title, Vec2 windowSize, const std::filesystem::path& fontFile)
     : fonts_(fontFile) {
     // A click that focuses the window is also a press on what it hits.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    bool accelerated = wantsAccelerated();
+    // Without this the window's own framebuffer goes through GL, loading a GL driver anyway.
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = std::max(1, static_cast<int>(std::lround(windowSize.x)));
     int h = std::max(1, static_cast<int>(std::lround(windowSize.y)));
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -27,9 +43,9 @@ SdlBackend::SdlBackend(const std::string& title, Vec2 windowSize, const std::fil
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
     // No vsync: the frame loop keeps the target rate itself.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (accelerated) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {
-        log().warn("window: no accelerated renderer ({}); using the software one", SDL_GetError());
+        if (accelerated) log().warn("window: no accelerated renderer ({}); using the software one", SDL_GetError());
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
