@@ -2,8 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <optional>
+#include <random>
+#include <thread>
 
 #include "result_order.hpp"
 
@@ -48,7 +52,16 @@ end
 return ranks
 )lua";
 
-constexpr int kMaxSubmitAttempts = 32;
+constexpr int kMaxSubmitAttempts = 100;
+
+// After a lost race, wait a little (randomly, growing) before reading again,
+// so submissions of one player racing each other do not keep colliding.
+void back_off(int attempt) {
+  thread_local std::mt19937 random{std::random_device{}()};
+  const int ceiling_us = 20 << std::min(attempt, 7);
+  std::this_thread::sleep_for(std::chrono::microseconds(
+      std::uniform_int_distribution<int>(0, ceiling_us)(random)));
+}
 constexpr std::size_t kBulkChunk = 1000;
 
 struct BoardKeys {
@@ -192,7 +205,10 @@ Ranks RedisStore::submit(const Submission& s) {
              flag(!s.placement.city.empty())});
     if (reply->type != REDIS_REPLY_ARRAY || reply->elements < 1)
       throw StoreError("redis: unexpected script reply");
-    if (integer_of(reply->element[0]) == -1) continue;  // changed meanwhile: read again
+    if (integer_of(reply->element[0]) == -1) {  // changed meanwhile: read again
+      back_off(attempt);
+      continue;
+    }
     if (reply->elements != 4) throw StoreError("redis: unexpected script reply");
     return Ranks{s.board.game_id, integer_of(reply->element[1]), integer_of(reply->element[2]),
                  integer_of(reply->element[3])};
