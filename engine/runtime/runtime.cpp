@@ -3,13 +3,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/world_renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_renderer.h"
 
 
 namespace engine {
 
 namespace {
-constexpr float kReferenceWidth = 720, kReferenceHeight = 1280;
+constexpr float kReferenceWidth = kReferenceResolution.x, kReferenceHeight = kReferenceResolution.y;
 }
 
 Runtime::Runtime(World& world, Backend& backend) : world_(world), backend_(backend) {

@@ -8,12 +8,15 @@
 
 namespace engine {
 
+// The layout size every scene is written against; the content area keeps its aspect.
+inline constexpr Vec2 kReferenceResolution{720, 1280};
+
 class Canvas : public Component {
 public:
     std::string typeName() const override { return "Canvas"; }
 
     int sortOrder = 0;
-    Vec2 referenceResolution{720, 1280};
+    Vec2 referenceResolution = kReferenceResolution;
 
     // Canvas units (origin at the centre, y up) to window pixels.
     Affine2 toScreen(const Rect& viewport) const;

@@ -46,7 +46,7 @@ PointerEvent EventSystem::makeEvent(Vec2 pos, GameObject* target) const {
     e.position = pos;
     e.pressPosition = pressPos_;
     e.delta = pos - lastPos_;
-    float k = viewport_.w > 0 ? viewport_.w / 720.0f : 1;
+    float k = viewport_.w > 0 ? viewport_.w / kReferenceResolution.x : 1;
     e.canvasDelta = {e.delta.x / k, -e.delta.y / k};
     e.target = target;
     return e;

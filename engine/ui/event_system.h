@@ -64,7 +64,7 @@ private:
 
     std::vector<InputEvent> pending_;
     std::vector<std::string> keysThisFrame_;
-    Rect viewport_{0, 0, 720, 1280};
+    Rect viewport_{0, 0, 720, 1280};  // until the runtime sets the real one
     WorldPicker worldPicker_;
 
     bool pressed_ = false;
