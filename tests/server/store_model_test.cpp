@@ -48,7 +48,7 @@ TEST_P(StoreModel, RandomSubmissionsMatchTheRules) {
   std::map<int, std::map<std::string, StoredRecord>> model;  // game → key → record
   for (int i = 0; i < 400; ++i) {
     const int game = 1 + static_cast<int>(random() % 2);
-    const std::string key = "k" + std::to_string(random() % 40);
+    const std::string key = std::string("k").append(std::to_string(random() % 40));  // (GCC 12 warns falsely on "k" + string)
     // Small values: many ties and many (0, 0) submissions.
     const Result result{static_cast<std::int32_t>(random() % 4), static_cast<std::int32_t>(random() % 3)};
     const Placement place = places[random() % places.size()];
