@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "app/script.h"
 #include "engine/backends/headless_backend.h"
+#include "engine/audio/audio.h"
 #include "engine/backends/sdl_backend.h"
 #include "engine/core/log.h"
 #include "engine/res/resources.h"
@@ -11,6 +12,7 @@
 #include "shell/core/app_settings.h"
 #include "shell/core/game_config.h"
 #include "shell/core/game_data.h"
+#include "shell/data/progress_store.h"
 #include "shell/hub/hub_scene.h"
 #include "shell/hub/not_destroy.h"
 
@@ -48,9 +50,12 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     world_ = std::make_unique<engine::World>();
     if (options_.seed) world_->random().reseed(*options_.seed);
     world_->addSystem(std::make_unique<engine::SettingsService>(engine::SettingsStore(options_.dataDir / "settings.json")));
+    world_->addSystem(std::make_unique<ProgressStoreBinding>(world_->system<engine::SettingsService>()->store()));
     auto& resources = world_->addSystem(std::make_unique<engine::Resources>(options_.resources));
     if (!options_.authoring.empty()) resources.setAuthoringRoot(options_.authoring);
     world_->addSystem(std::make_unique<platform::AnalyticsSdk>(options_.dataDir / "analytics.jsonl", *world_));
+    // A window opens the audio device (without one it runs silent); headless only records plays.
+    world_->addSystem(std::make_unique<engine::Audio>(!options_.headless));
 
     engine::Vec2 size{static_cast<float>(options_.width), static_cast<float>(options_.height)};
     if (options_.headless) backend_ = std::make_unique<engine::HeadlessBackend>(size, options_.font);

@@ -1,88 +1,96 @@
 #pragma once
-// Audio: clips (decoded sounds with a name), sources that play them (volume,
-// loop, play, play once) and the Audio system that mixes them. In a window
-// SDL2_mixer plays them; headless, nothing is heard, but every play is
-// recorded so tests can see which clip played, at what volume.
-#include "engine/core/component.h"
+// Audio: clips (named sounds), sources that play them (volume, loop, play,
+// play once) and the Audio system that keeps what sounds. With a device open
+// (a window) SDL2_mixer plays them; headless, or with no device, nothing is
+// heard, but every play is recorded and every sound keeps its time, so tests
+// see which clip played, at what volume, and whether it still plays.
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 
-#include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class AudioClip {
-public:
-    // Loads a WAV (or OGG) file; nullptr (logged) when it cannot.
-    static std::shared_ptr<const AudioClip> load(const std::filesystem::path& file, std::string name);
-    const std::string& name() const { return name_; }
-    float seconds() const { return seconds_; }
-    // The mixer's chunk (nullptr when no audio device is open).
-    void* chunk() const { return chunk_; }
-    ~AudioClip();
-
-private:
-    std::string name_;
-    float seconds_ = 0;
-    void* chunk_ = nullptr;
-};
-
-class AudioSource : public Component {
-public:
-    std::string typeName() const override { return "AudioSource"; }
-
-    std::shared_ptr<const AudioClip> clip;
-    bool loop = false;
-    bool playOnAwake = false;
-
-    float volume() const { return volume_; }
-    void setVolume(float v);  // 0..1, applies to what is playing
-    void play();              // the clip from its start, replacing what this source plays
-    void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
-    void stop();
-    bool isPlaying() const;
-
-protected:
-    void awake() override;
-    void onDisable() override { stop(); }
-
-private:
-    float volume_ = 1;
-    int channel_ = -1;
-    double startedAt_ = -1;
-};
-
 class Audio : public System {
 public:
+    // A sound started: by play() or playOneShot().
     struct Play {
+        std::string clip;
+        float volume;  // as it started
+        bool loop;
+        bool oneShot;
+        std::string source;  // the source's object path
+        double time;         // world time of the start
+    };
+    // A sound that is still going, with its volume now.
+    struct Voice {
         std::string clip;
         float volume;
         bool loop;
         bool oneShot;
-        std::string source;  // the source's object path
+        std::string source;
     };
 
-    // audible: open the SDL2_mixer device (a window); false: record only.
+    // audible: open the audio device with SDL2_mixer (a window). When that
+    // fails (no device) the program runs silent, logged, and still records.
     explicit Audio(bool audible);
     ~Audio() override;
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // Whether a device is open and sounds are heard.
     bool audible() const { return audible_; }
 
-    // Every play since the start, oldest first.
+    // Plays since the start (or clearPlays), oldest first. The oldest are
+    // dropped past kMaxRecordedPlays, so a long session stays small.
     const std::vector<Play>& plays() const { return plays_; }
     void clearPlays() { plays_.clear(); }
+    static constexpr std::size_t kMaxRecordedPlays = 10000;
+
+    // What sounds at the world's time, muted voices included, oldest first.
+    std::vector<Voice> sounding(const World& world) const;
+
+    // Forgets sounds that have ended.
+    void afterUpdate(World& world) override;
 
 private:
     friend class AudioSource;
-    int start(const AudioClip& clip, float volume, bool loop);
-    void setChannelVolume(int channel, float volume);
-    void stopChannel(int channel);
-    bool channelPlaying(int channel) const;
-    void record(Play play) { plays_.push_back(std::move(play)); }
+    using VoiceId = std::uint64_t;
+
+    struct Live {
+        VoiceId id;
+        std::shared_ptr<const AudioClip> clip;
+        float volume;
+        bool loop;
+        bool oneShot;
+        std::string source;
+        double startedAt;
+        int channel;  // the mixer channel, -1 when silent
+    };
+
+    VoiceId start(std::shared_ptr<const AudioClip> clip, float volume, bool loop, bool oneShot, std::string source,
+                  double now);
+    void setVolume(VoiceId id, float volume);
+    void stop(VoiceId id);
+    bool isSounding(VoiceId id, double now) const;
+
+    static bool ended(const Live& voice, double now);
+    Live* find(VoiceId id);
+    const Live* find(VoiceId id) const;
+    int startChannel(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
+    void* decode(const std::shared_ptr<const AudioClip>& clip);
+    void openDevice();
+    void closeDevice();
 
     bool audible_ = false;
     std::vector<Play> plays_;
+    std::vector<Live> voices_;
+    VoiceId lastId_ = 0;
+    std::vector<std::weak_ptr<const AudioClip>> decoded_;  // clips holding a chunk of this device
 };
 
 }  // namespace engine

@@ -98,6 +98,26 @@ std::shared_ptr<const ImageData> Resources::loadImage(const std::string& path) c
     return nullptr;
 }
 
+std::shared_ptr<const AudioClip> Resources::loadClip(const std::string& path) const {
+    if (!isSafePath(path)) {
+        log().error("resource path refused: \"{}\"", path);
+        return nullptr;
+    }
+    for (const fs::path& base : {authoring_, root_}) {
+        if (base.empty()) continue;
+        for (const char* ext : {".wav", ".ogg", ""}) {
+            fs::path candidate = base / (path + ext);
+            std::error_code ec;
+            if (!fs::is_regular_file(candidate, ec)) continue;
+            // "Sounds/bg" and "Sounds/bg.wav" are both the clip "bg".
+            fs::path name = fs::path(path).filename();
+            return AudioClip::load(candidate, (*ext ? name : name.stem()).string());
+        }
+    }
+    log().error("sound resource not found: {}", path);
+    return nullptr;
+}
+
 std::vector<std::string> Resources::list(const std::string& folder) const {
     std::set<std::string> names;
     if (!folder.empty() && !isSafePath(folder)) return {};

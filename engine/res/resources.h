@@ -6,6 +6,7 @@
 //
 // Paths are checked: an absolute path or one that climbs out with ".." is
 // refused, so no caller can read or write outside the roots.
+#include "engine/audio/audio_clip.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
 
@@ -34,6 +35,9 @@ public:
     std::optional<std::string> loadText(const std::string& path) const;
     // A picture (PNG, JPEG) decoded to RGBA; nullptr (logged) when it cannot be read.
     std::shared_ptr<const ImageData> loadImage(const std::string& path) const;
+    // A sound ("Sounds/bg" finds Sounds/bg.wav or Sounds/bg.ogg), named by
+    // the last part of its path ("bg"); nullptr (logged) when there is none.
+    std::shared_ptr<const AudioClip> loadClip(const std::string& path) const;
     // Names of the entries of a folder (files without extension), sorted.
     std::vector<std::string> list(const std::string& folder) const;
 

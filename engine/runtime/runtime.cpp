@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_renderer.h"
 #include "engine/tween/tweens.h"
@@ -17,6 +18,16 @@ Runtime::Runtime(World& world, Backend& backend) : world_(world), backend_(backe
     events_ = world_.system<EventSystem>();
     if (!events_) events_ = &world_.addSystem(std::make_unique<EventSystem>());
     if (!world_.system<Tweens>()) world_.addSystem(std::make_unique<Tweens>());
+    // After the tweens, so overlaps are those of the frame's final positions.
+    if (!world_.system<Physics2D>()) world_.addSystem(std::make_unique<Physics2D>());
+    // Pointer events that hit no UI go to the object of the topmost 2D
+    // collider under the pointer, as the main camera sees it.
+    World* picked = &world_;
+    events_->setWorldPicker([picked](Vec2 screen) -> GameObject* {
+        Camera* camera = Camera::main(*picked);
+        Physics2D* physics = picked->system<Physics2D>();
+        return camera && physics ? physics->pick(*picked, *camera, screen) : nullptr;
+    });
 }
 
 Rect Runtime::viewport() const {

@@ -5,10 +5,12 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "shell/core/app_settings.h"
+#include "shell/feedback/feedback_widgets.h"
 #include "shell/hub/not_destroy.h"
 #include "shell/hub/scene_load.h"
 #include "shell/hub/startup.h"
 #include "shell/hub/upper_canvas_controy.h"
+#include "shell/sound/sound_controls_builder.h"
 #include "shell/ui/widgets.h"
 
 #include <array>
@@ -136,8 +138,12 @@ void BuildPersistentRoot(engine::World& world) {
     widgets::label(hubOnly, "Version", "v" PUZZLES_VERSION, {0, -640 + 36}, {300, 40}, theme::captionSize,
                    theme::inkMuted);
     notDestroy.HidObj.emplace_back(&hubOnly);
+    // After NotDestroy: a second copy of the root is marked for destruction as
+    // it wakes, so its sound control never starts a second music player.
+    BuildSoundControls(root, hubOnly);
 
     BuildUpperCanvas(root, notDestroy);
+    BuildToast(root);  // last, so a toast floats over every panel
 }
 
 void BuildHubScene(engine::World& world) {

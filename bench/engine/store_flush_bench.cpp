@@ -1,0 +1,83 @@
+// Settings store flush cost. The play timer writes and flushes the store once
+// per counted second, so one flush of a store the size a long-played install
+// reaches (5,000 keys) must stay well under a frame (target: under 5% of the
+// 33 ms budget of 30 frames per second), and the cost must grow no worse than
+// linearly with the number of keys.
+//
+// BM_StoreFlush: one changed count + flush (the whole durable write: encode,
+// keep the previous generation, write and fsync the temporary file, rename,
+// fsync the folder), in the system temp folder (set TMPDIR to measure
+// another file system). BM_StoreEncode: the in-memory part alone, whose
+// growth is not hidden by the disk's fixed cost.
+#include "engine/store/settings_format.h"
+#include "engine/store/settings_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keys shaped like the real ones: best times per game and level, per-game
+// result maps as JSON texts, a few floats.
+engine::SettingsValues sampleValues(int keys) {
+    engine::SettingsValues values;
+    for (int i = 0; i < keys; ++i) {
+        const std::string n = std::to_string(i);
+        switch (i % 4) {
+        case 0: values.emplace("BestScore_黑白迭代_" + n, 30 + i % 500); break;
+        case 1: values.emplace("MaxLeve" + n, i % 200); break;
+        case 2: values.emplace("SZLXResults" + n, std::string(R"({"3":"120","5":"98","7":"301"})")); break;
+        default: values.emplace("Volume" + n, 0.25f + static_cast<float>(i % 7)); break;
+        }
+    }
+    return values;
+}
+
+void fill(engine::SettingsStore& store, int keys) {
+    for (const auto& [key, value] : sampleValues(keys)) {
+        if (const int* i = std::get_if<int>(&value)) store.setInt(key, *i);
+        else if (const float* f = std::get_if<float>(&value)) store.setFloat(key, *f);
+        else store.setString(key, std::get<std::string>(value));
+    }
+}
+
+fs::path freshDir() {
+    std::random_device rd;
+    fs::path dir = fs::temp_directory_path() / ("puzzles-bench-store-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+void BM_StoreFlush(benchmark::State& state) {
+    const int keys = static_cast<int>(state.range(0));
+    const fs::path dir = freshDir();
+    {
+        engine::SettingsStore store(dir / "settings.json");
+        fill(store, keys);
+        store.flush();
+        int seconds = 0;
+        for (auto _ : state) {
+            store.setInt("time6", ++seconds);
+            if (!store.flush()) state.SkipWithError("flush failed");
+        }
+        state.counters["file_bytes"] = static_cast<double>(fs::file_size(dir / "settings.json"));
+    }
+    fs::remove_all(dir);
+    state.SetComplexityN(keys);
+}
+BENCHMARK(BM_StoreFlush)->Arg(10)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+void BM_StoreEncode(benchmark::State& state) {
+    const int keys = static_cast<int>(state.range(0));
+    const engine::SettingsValues values = sampleValues(keys);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::settings_format::encode(values));
+    state.SetComplexityN(keys);
+}
+BENCHMARK(BM_StoreEncode)->Arg(10)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "engine/audio/audio.h"
+
+#include "engine/core/log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = 32;  // sounds at once; more are recorded but not heard
+bool deviceTaken = false;      // the mixer is one per process
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+Audio::Audio(bool audible) {
+    if (audible) openDevice();
+}
+
+Audio::~Audio() { closeDevice(); }
+
+void Audio::openDevice() {
+    if (deviceTaken) {
+        log().warn("audio: the device is already open for another world; this one runs silent");
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log().warn("audio: no audio device ({}); running silent", SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log().warn("audio: cannot open the audio device ({}); running silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log().info("audio: no Ogg decoder ({}); WAV only", Mix_GetError());
+    Mix_AllocateChannels(kChannels);
+    audible_ = true;
+    deviceTaken = true;
+    log().info("audio: device open");
+}
+
+void Audio::closeDevice() {
+    if (!audible_) return;
+    Mix_HaltChannel(-1);
+    // Chunks are made for this device; none may outlive it.
+    for (const auto& weak : decoded_)
+        if (auto clip = weak.lock(); clip && clip->chunk_) {
+            Mix_FreeChunk(static_cast<Mix_Chunk*>(clip->chunk_));
+            clip->chunk_ = nullptr;
+        }
+    decoded_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audible_ = false;
+    deviceTaken = false;
+}
+
+void* Audio::decode(const std::shared_ptr<const AudioClip>& clip) {
+    if (clip->chunk_ || clip->decodeFailed_ || clip->file_.empty()) return clip->chunk_;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip->file_.string().c_str());
+    if (!chunk) {
+        clip->decodeFailed_ = true;
+        log().error("audio: cannot decode {}: {}", clip->file_.string(), Mix_GetError());
+        return nullptr;
+    }
+    clip->chunk_ = chunk;
+    decoded_.erase(std::remove_if(decoded_.begin(), decoded_.end(), [](const auto& w) { return w.expired(); }),
+                   decoded_.end());
+    decoded_.push_back(clip);
+    return chunk;
+}
+
+int Audio::startChannel(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+    if (!audible_) return -1;
+    auto* chunk = static_cast<Mix_Chunk*>(decode(clip));
+    if (!chunk) return -1;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) {
+        log().debug("audio: no free channel for {}", clip->name());
+        return -1;
+    }
+    Mix_Volume(channel, mixerVolume(volume));
+    // The mixer only hands out a channel that has gone quiet: whatever
+    // voice had it before has ended.
+    for (Live& v : voices_)
+        if (v.channel == channel) v.channel = -1;
+    return channel;
+}
+
+Audio::VoiceId Audio::start(std::shared_ptr<const AudioClip> clip, float volume, bool loop, bool oneShot,
+                            std::string source, double now) {
+    Play play{clip->name(), volume, loop, oneShot, source, now};
+    if (plays_.size() >= kMaxRecordedPlays) plays_.erase(plays_.begin(), plays_.begin() + kMaxRecordedPlays / 2);
+    plays_.push_back(std::move(play));
+    int channel = startChannel(clip, volume, loop);
+    VoiceId id = ++lastId_;
+    voices_.push_back({id, std::move(clip), volume, loop, oneShot, std::move(source), now, channel});
+    return id;
+}
+
+Audio::Live* Audio::find(VoiceId id) {
+    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Live& v) { return v.id == id; });
+    return it == voices_.end() ? nullptr : &*it;
+}
+
+const Audio::Live* Audio::find(VoiceId id) const { return const_cast<Audio*>(this)->find(id); }
+
+void Audio::setVolume(VoiceId id, float volume) {
+    Live* v = find(id);
+    if (!v) return;
+    v->volume = volume;
+    if (v->channel >= 0) Mix_Volume(v->channel, mixerVolume(volume));
+}
+
+void Audio::stop(VoiceId id) {
+    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Live& v) { return v.id == id; });
+    if (it == voices_.end()) return;
+    if (it->channel >= 0) Mix_HaltChannel(it->channel);
+    voices_.erase(it);
+}
+
+bool Audio::ended(const Live& voice, double now) {
+    return !voice.loop && now - voice.startedAt >= voice.clip->seconds();
+}
+
+bool Audio::isSounding(VoiceId id, double now) const {
+    const Live* v = find(id);
+    return v && !ended(*v, now);
+}
+
+std::vector<Audio::Voice> Audio::sounding(const World& world) const {
+    double now = world.time().time;
+    std::vector<Voice> out;
+    for (const Live& v : voices_)
+        if (!ended(v, now)) out.push_back({v.clip->name(), v.volume, v.loop, v.oneShot, v.source});
+    return out;
+}
+
+void Audio::afterUpdate(World& world) {
+    double now = world.time().time;
+    voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [&](const Live& v) { return ended(v, now); }),
+                  voices_.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "shell/data/data_save.h"
+
+#include "engine/core/log.h"
+#include "shell/data/progress_store.h"
+
+namespace {
+
+engine::SettingsStore* store(const char* operation) {
+    engine::SettingsStore* s = ProgressStoreBinding::current();
+    if (!s) engine::log().error("DataSave.{}: no settings store is bound; progress is not kept", operation);
+    return s;
+}
+
+std::string maxLevelKey(const std::string& GameID) { return DataSave::MaxLeve + GameID; }
+
+std::string bestTimeKey(const std::string& GameID, int nLeve) {
+    return DataSave::timeSplicing(GameID) + std::to_string(nLeve);
+}
+
+}  // namespace
+
+void DataSave::SetMaxLeve(const std::string& GameID, int nLeve) {
+    auto* s = store("SetMaxLeve");
+    if (!s) return;
+    const std::string key = maxLevelKey(GameID);
+    if (s->getInt(key, 0) >= nLeve) return;
+    s->setInt(key, nLeve);
+    s->flush();
+}
+
+int DataSave::GetMaxLeve(const std::string& GameID) {
+    auto* s = store("GetMaxLeve");
+    const int stored = s ? s->getInt(maxLevelKey(GameID), 0) : 0;
+    if (stored > 0) return stored;
+    SetMaxLeve(GameID, 1);
+    return 1;
+}
+
+int DataSave::SetBestTime(const std::string& GameID, int nLeve, int nScore) {
+    auto* s = store("SetBestTime");
+    if (!s) return nScore;
+    const int best = GetBestTime(GameID, nLeve);
+    if (nScore < 0) {
+        engine::log().warn("DataSave.SetBestTime: negative time {} for {} level {} ignored", nScore, GameID, nLeve);
+        return best;
+    }
+    if (best != 0 && (nScore >= best || nScore == 0)) return best;
+    s->setInt(bestTimeKey(GameID, nLeve), nScore);
+    s->flush();
+    return nScore;
+}
+
+int DataSave::GetBestTime(const std::string& GameID, int nLeve) {
+    auto* s = store("GetBestTime");
+    return s ? s->getInt(bestTimeKey(GameID, nLeve), 0) : 0;
+}
+
+std::string DataSave::timeSplicing(const std::string& GameID) { return BestScore + GameID + "_"; }
