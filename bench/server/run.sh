@@ -6,7 +6,8 @@
 #   server's peak memory.
 # Usage: bench/server/run.sh [BUILD_DIR] ; env: DURATION (default 10s),
 #   POPULATIONS (default "10000 1000000"), BACKENDS (default "sqlite redis"),
-#   CONNECTIONS (64), THREADS (wrk, 2).
+#   CONNECTIONS (64), THREADS (wrk, 2), SERVER_CPUS / WRK_CPUS (taskset core
+#   lists for the servers and for wrk, e.g. 8-11 and 12-13; default: unpinned).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -18,6 +19,9 @@ populations=${POPULATIONS:-"10000 1000000"}
 backends=${BACKENDS:-"sqlite redis"}
 connections=${CONNECTIONS:-64}
 wrk_threads=${THREADS:-2}
+# Pinning keeps the servers and the load generator off each other's cores.
+on_server_cpus=(${SERVER_CPUS:+taskset -c "$SERVER_CPUS"})
+on_wrk_cpus=(${WRK_CPUS:+taskset -c "$WRK_CPUS"})
 for tool in wrk redis-server redis-benchmark redis-cli; do
   command -v $tool >/dev/null || { echo "run.sh: $tool is missing" >&2; exit 1; }
 done
@@ -38,7 +42,7 @@ results=$work/results.txt
 wrk_row() {
   local label=$1 url=$2 lua=${3:-}
   local out
-  out=$(wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency ${lua:+-s "$lua"} "$url")
+  out=$("${on_wrk_cpus[@]}" wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency ${lua:+-s "$lua"} "$url")
   local rps p50 p99 errors
   rps=$(awk '/Requests\/sec/ {print $2}' <<<"$out")
   p50=$(awk '$1=="50%" {print $2}' <<<"$out")
@@ -50,7 +54,8 @@ wrk_row() {
 echo "== HTTP ceiling: constant handler"
 for mode in tuned library-defaults; do
   port=$(free_port)
-  if [ $mode = tuned ]; then "$constant_bin" --port "$port" >/dev/null & else "$constant_bin" --port "$port" --library-defaults >/dev/null & fi
+  if [ $mode = tuned ]; then "${on_server_cpus[@]}" "$constant_bin" --port "$port" >/dev/null &
+  else "${on_server_cpus[@]}" "$constant_bin" --port "$port" --library-defaults >/dev/null & fi
   pid=$!; pids+=($pid); wait_port "$port"
   wrk_row "constant handler ($mode)" "http://127.0.0.1:$port/"
   kill $pid; wait $pid 2>/dev/null || true
@@ -58,7 +63,7 @@ done
 
 echo "== Redis"
 redis_port=$(free_port)
-redis-server --port "$redis_port" --bind 127.0.0.1 --save '' --appendonly no --dir "$work" --daemonize no \
+"${on_server_cpus[@]}" redis-server --port "$redis_port" --bind 127.0.0.1 --save '' --appendonly no --dir "$work" --daemonize no \
   --loglevel warning >"$work/redis.log" 2>&1 &
 redis_pid=$!; pids+=($redis_pid); wait_port "$redis_port"
 rcli() { redis-cli -p "$redis_port" "$@"; }
@@ -70,7 +75,7 @@ for members in 1k 1m; do
   for cmd in ZRANK ZADD; do
     rcli config resetstat >/dev/null
     if [ $cmd = ZRANK ]; then args=(ZRANK "zs$members" "m__rand_int__"); else args=(ZADD "zs$members" __rand_int__ "m__rand_int__"); fi
-    rps=$(redis-benchmark -p "$redis_port" -c 50 -n 300000 -r "$range" -q "${args[@]}" | tr '\r' '\n' | sed -n 's/.*: \([0-9.]*\) requests per second.*/\1/p' | tail -1)
+    rps=$("${on_wrk_cpus[@]}" redis-benchmark -p "$redis_port" -c 50 -n 300000 -r "$range" -q "${args[@]}" | tr '\r' '\n' | sed -n 's/.*: \([0-9.]*\) requests per second.*/\1/p' | tail -1)
     printf '%-44s %12s %10s\n' "redis-benchmark $cmd at $members members (50 clients)" "$rps" "$(usec_per_call ${cmd,,})us/call" | tee -a "$results"
   done
 done
@@ -83,7 +88,7 @@ run_backend() {  # run_backend NAME DB PLAYERS
   "$server_bin" seed --players "$players" --db "$db" --log-level warn
   echo "   seeded in $((SECONDS - t0)) s"
   local port; port=$(free_port)
-  "$server_bin" --port "$port" --db "$db" --content "$root/server/content" --rate-limit 0 --log-level warn \
+  "${on_server_cpus[@]}" "$server_bin" --port "$port" --db "$db" --content "$root/server/content" --rate-limit 0 --log-level warn \
     --threads 64 2>"$work/server-$name-$players.log" &
   local pid=$!; pids+=($pid); wait_port "$port"
   PLAYERS=$players wrk_row "$name $players: ranks.php" "http://127.0.0.1:$port" "$here/ranks.lua"

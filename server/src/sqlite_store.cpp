@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -35,8 +36,9 @@ ON CONFLICT (plat_id, chnl_id, game_id, key) DO UPDATE SET
   province = excluded.province, city = excluded.city, updated_at = excluded.updated_at
 )sql";
 
-// A group is capped so one commit never holds the answers of very many requests.
-constexpr std::size_t kMaxGroup = 4096;
+// How long logged records wait before the background thread writes them into
+// the table: long enough for large batches, short enough to keep the log small.
+constexpr auto kTableWriteInterval = std::chrono::milliseconds(200);
 
 std::int64_t unix_seconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(
@@ -63,27 +65,44 @@ struct StatementReset {
   ~StatementReset() { stmt.reset(); }
 };
 
+// PASSIVE never blocks a writer; pages it could not copy wait for the next round.
+void checkpoint(SqliteDatabase& db) {
+  try {
+    db.execute("PRAGMA wal_checkpoint(PASSIVE)");
+  } catch (const StoreError& e) {
+    spdlog::warn("{}", e.what());
+  }
+}
+
 }  // namespace
 
-SqliteStore::SqliteStore(const std::string& path) : db_(path) {
+SqliteStore::SqliteStore(const std::string& path) : db_(path), log_(CommitLog::path_for(path)) {
   create_schema();
   upsert_ = std::make_unique<SqliteStatement>(db_, kUpsert);
+  replay_commit_log();
   load_index();
   writer_ = std::thread([this] { writer_loop(); });
-  checkpointer_ = std::thread([this, path] { checkpoint_loop(path); });
+  table_writer_ = std::thread([this] { table_loop(); });
 }
 
 SqliteStore::~SqliteStore() {
+  // The writer answers everything still queued; then the background thread
+  // writes what it logged into the table.
   {
     std::lock_guard lock(queue_mutex_);
     stopping_ = true;
   }
   queue_ready_.notify_all();
-  checkpoint_wake_.notify_all();
   writer_.join();
-  checkpointer_.join();
+  {
+    std::lock_guard lock(unapplied_mutex_);
+    table_stopping_ = true;
+  }
+  table_wake_.notify_all();
+  table_writer_.join();
   try {
-    db_.execute("PRAGMA wal_checkpoint(TRUNCATE)");  // leave a small WAL behind
+    if (unapplied_.empty()) log_.clear();  // everything logged is in the table
+    db_.execute("PRAGMA wal_checkpoint(TRUNCATE)");  // leave small WAL files behind
   } catch (const StoreError& e) {
     spdlog::warn("{}", e.what());
   }
@@ -95,31 +114,74 @@ void SqliteStore::create_schema() {
     if (!mode.step() || mode.column_text(0) != "wal")
       throw StoreError("sqlite: the database cannot use WAL mode");
   }
-  // FULL: a commit is on disk (WAL fsynced) before it returns.
+  // FULL: a table commit is on disk (WAL fsynced) before the log forgets it.
   db_.execute("PRAGMA synchronous=FULL");
-  // Checkpoints run on their own thread, not inside a request's commit.
+  // Checkpoints run on the background thread, not inside a commit.
   db_.execute("PRAGMA wal_autocheckpoint=0");
   db_.execute(kSchema);
 }
 
-void SqliteStore::checkpoint_loop(std::string path) {
+void SqliteStore::replay_commit_log() {
+  // Entries in log order, so the latest state of a record is written last.
+  // Writing one that the table already has changes nothing.
+  std::vector<RecordWrite> logged;
+  log_.for_each([&logged](const RecordWrite& r) { logged.push_back(r); });
+  if (logged.empty()) return;
+  write_table(logged);
+  log_.clear();
+  spdlog::info("sqlite: {} records replayed from the commit log", logged.size());
+}
+
+void SqliteStore::write_table(std::span<const RecordWrite> records) {
+  std::lock_guard db_lock(db_mutex_);
+  db_.execute("BEGIN IMMEDIATE");
   try {
-    SqliteDatabase db(path);
-    db.execute("PRAGMA synchronous=FULL");
-    std::unique_lock lock(queue_mutex_);
-    while (!stopping_) {
-      checkpoint_wake_.wait_for(lock, std::chrono::milliseconds(500));
-      lock.unlock();
-      try {
-        // PASSIVE never blocks the writer; pages it could not copy wait for the next round.
-        db.execute("PRAGMA wal_checkpoint(PASSIVE)");
-      } catch (const StoreError& e) {
-        spdlog::warn("{}", e.what());
-      }
-      lock.lock();
+    for (const RecordWrite& r : records) {
+      StatementReset reset{*upsert_};
+      bind_record(*upsert_, r.board, r.key, r.record, r.updated_at);
+      upsert_->step();
     }
-  } catch (const StoreError& e) {
-    spdlog::error("sqlite checkpoints stopped: {}", e.what());
+    db_.execute("COMMIT");
+  } catch (...) {
+    try {
+      db_.execute("ROLLBACK");
+    } catch (const StoreError& e) {
+      spdlog::error("{}", e.what());
+    }
+    throw;
+  }
+}
+
+void SqliteStore::table_loop() {
+  std::vector<RecordWrite> batch;
+  std::unique_lock lock(unapplied_mutex_);
+  for (;;) {
+    table_wake_.wait_for(lock, kTableWriteInterval, [this] { return table_stopping_; });
+    const bool stop = table_stopping_;
+    batch.swap(unapplied_);
+    const std::int64_t through = unapplied_through_;
+    lock.unlock();
+    if (!batch.empty()) {
+      try {
+        write_table(batch);
+        table_durable_through_.store(through);
+        batch.clear();
+      } catch (const StoreError& e) {
+        // The records stay in the log; try again next round, oldest first.
+        spdlog::error("sqlite: {} logged records not yet written to the table: {}", batch.size(), e.what());
+      }
+    }
+    {
+      std::lock_guard db_lock(db_mutex_);
+      checkpoint(db_);
+    }
+    lock.lock();
+    if (!batch.empty()) {
+      batch.insert(batch.end(), std::make_move_iterator(unapplied_.begin()), std::make_move_iterator(unapplied_.end()));
+      unapplied_.swap(batch);
+      batch.clear();
+    }
+    if (stop) return;
   }
 }
 
@@ -143,80 +205,90 @@ void SqliteStore::load_index() {
 }
 
 Ranks SqliteStore::submit(const Submission& submission) {
-  PendingWrite pending{&submission, {}};
-  auto committed = pending.committed.get_future();
+  PendingWrite pending{&submission, nullptr, {}};
+  std::uint64_t group = 0;
   {
     std::lock_guard lock(queue_mutex_);
     if (stopping_) throw StoreError("sqlite: the store is shutting down");
     queue_.push_back(&pending);
+    group = next_group_;
   }
   queue_ready_.notify_one();
-  committed.get();  // rethrows a failed commit
-  return ranks(submission.board, submission.key);
+  std::atomic<std::uint32_t>& signal = group_done_[group % 2];
+  for (;;) {
+    const std::uint32_t seen = signal.load();
+    if (done_through_.load() >= group) break;
+    signal.wait(seen);  // returns once the signal moves past what was seen
+  }
+  if (pending.error) std::rethrow_exception(pending.error);
+  return pending.ranks;
 }
 
 void SqliteStore::writer_loop() {
+  // Swapped with the queue each round, so neither vector is reallocated once warm.
+  std::vector<PendingWrite*> group;
+  std::uint64_t number = 0;
   for (;;) {
-    std::deque<PendingWrite*> group;
+    group.clear();
     {
       std::unique_lock lock(queue_mutex_);
       queue_ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (queue_.empty()) return;  // stopping, and nothing left to write
-      while (!queue_.empty() && group.size() < kMaxGroup) {
-        group.push_back(queue_.front());
-        queue_.pop_front();
-      }
+      group.swap(queue_);  // everything waiting: the group grows with the load
+      number = next_group_++;
     }
     commit_group(group);
+    // One wake-up for the whole group: the store publishes its results and
+    // ranks (or its error) to the requests that see the signal move.
+    done_through_.store(number);
+    group_done_[number % 2].fetch_add(1);
+    group_done_[number % 2].notify_all();
   }
 }
 
-void SqliteStore::commit_group(std::deque<PendingWrite*>& group) {
-  // Merged records of this group, so two submissions of one player in the
-  // same group merge with each other too.
-  std::map<std::pair<BoardId, std::string>, StoredRecord> merged;
+void SqliteStore::commit_group(const std::vector<PendingWrite*>& group) {
+  // One write per record in the group, so two submissions of one player in
+  // the same group merge with each other too.
+  std::map<std::pair<BoardId, std::string>, std::size_t> slots;
+  std::vector<RecordWrite> writes;
+  writes.reserve(group.size());
+  std::int64_t logged_through = 0;
   try {
-    std::lock_guard db_lock(db_mutex_);
-    db_.execute("BEGIN IMMEDIATE");
-    try {
-      const std::int64_t now = unix_seconds();
-      for (PendingWrite* pending : group) {
-        const Submission& s = *pending->submission;
-        auto slot = std::make_pair(s.board, s.key);
+    const std::int64_t now = unix_seconds();
+    for (PendingWrite* pending : group) {
+      const Submission& s = *pending->submission;
+      auto [slot, fresh] = slots.try_emplace(std::make_pair(s.board, s.key), writes.size());
+      if (fresh) {
         StoredRecord base;
-        if (auto it = merged.find(slot); it != merged.end()) {
-          base = it->second;
-        } else if (auto stored = index_.find(s.board, s.key)) {  // only this thread writes the index
-          base = *stored;
-        }
-        const StoredRecord record{merge_results(base.result, s.result), s.placement};
-        StatementReset reset{*upsert_};
-        bind_record(*upsert_, s.board, s.key, record, now);
-        upsert_->step();
-        merged[slot] = record;
+        if (auto stored = index_.find(s.board, s.key)) base = *stored;  // only this thread writes the index
+        writes.push_back(RecordWrite{s.board, s.key, StoredRecord{merge_results(base.result, s.result), s.placement}, now});
+      } else {
+        StoredRecord& record = writes[slot->second].record;
+        record = StoredRecord{merge_results(record.result, s.result), s.placement};
       }
-      db_.execute("COMMIT");
-    } catch (...) {
-      try {
-        db_.execute("ROLLBACK");
-      } catch (const StoreError& e) {
-        spdlog::error("{}", e.what());
-      }
-      throw;
     }
+    logged_through = log_.append(writes, table_durable_through_.load());
   } catch (const std::exception& e) {
     spdlog::error("sqlite: group of {} submissions not stored: {}", group.size(), e.what());
-    for (PendingWrite* pending : group)
-      pending->committed.set_exception(std::make_exception_ptr(StoreError(e.what())));
+    const auto error = std::make_exception_ptr(StoreError(e.what()));
+    for (PendingWrite* pending : group) pending->error = error;
     return;
   }
   {
+    // The group's ranks are taken here, under the lock the writer holds
+    // anyway: a few tree lookups each. Taken by the woken requests instead,
+    // their read locks held up the next group's index update.
     std::unique_lock lock(index_mutex_);
-    for (const auto& [slot, record] : merged) index_.put(slot.first, slot.second, record);
+    for (const RecordWrite& w : writes) index_.put(w.board, w.key, w.record);
+    for (PendingWrite* pending : group)
+      pending->ranks = index_.ranks(pending->submission->board, pending->submission->key);
   }
-  for (PendingWrite* pending : group) pending->committed.set_value();
+  {
+    std::lock_guard lock(unapplied_mutex_);
+    unapplied_.insert(unapplied_.end(), std::make_move_iterator(writes.begin()), std::make_move_iterator(writes.end()));
+    unapplied_through_ = logged_through;
+  }
 }
-
 Ranks SqliteStore::ranks(const BoardId& board, const std::string& key) {
   std::shared_lock lock(index_mutex_);
   return index_.ranks(board, key);

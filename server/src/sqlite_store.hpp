@@ -1,19 +1,32 @@
 #pragma once
-// SQLite backend: the table is the durable truth (WAL, synchronous=FULL), an
-// in-memory RankIndex rebuilt at start answers ranks. Submissions are group
-// committed: one writer thread takes every waiting submission, writes them in
-// one transaction, commits (one fsync for the whole group), updates the index,
-// and only then lets the waiting requests answer. WAL checkpoints run on a
-// thread of their own so that no request waits for one.
+// SQLite backend. What is durable is the records table plus the commit log
+// beside it (both WAL, synchronous=FULL); an in-memory RankIndex rebuilt at
+// start answers ranks.
+//
+// Submissions are group committed. One writer thread takes every waiting
+// submission at once, merges each with the player's record, appends the
+// merged records to the commit log in one fsynced transaction, updates the
+// index, takes the group's ranks, and only then wakes the group's requests,
+// which build their answers themselves. An append touches a couple of pages however scattered
+// the players are, so the fsync a group waits for is short; groups have no
+// cap and grow with the load, since the next one gathers during the fsync.
+//
+// A background thread writes the logged records into the table in larger
+// batches (its own fsynced transactions on the database file, off the answer
+// path), then lets the writer forget those log entries, and checkpoints the
+// database's WAL. A start replays what is still logged before the index is built.
+#include <atomic>
 #include <condition_variable>
-#include <deque>
-#include <future>
+#include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "commit_log.hpp"
 #include "leaderboard_store.hpp"
 #include "rank_index.hpp"
 #include "sqlite_database.hpp"
@@ -38,29 +51,54 @@ class SqliteStore final : public LeaderboardStore {
  private:
   struct PendingWrite {
     const Submission* submission;
-    std::promise<void> committed;
+    std::exception_ptr error;  // set by the writer when the group failed
+    Ranks ranks;               // set by the writer once the group is committed
   };
 
   void create_schema();
+  void replay_commit_log();
   void load_index();
   void writer_loop();
-  void commit_group(std::deque<PendingWrite*>& group);
-  void checkpoint_loop(std::string path);
+  void commit_group(const std::vector<PendingWrite*>& group);
+  void table_loop();
+  void write_table(std::span<const RecordWrite> records);
 
+  // The database file: written by the background thread, the start-up
+  // replay and the seeding tool.
   SqliteDatabase db_;
   std::unique_ptr<SqliteStatement> upsert_;
   std::mutex db_mutex_;  // one transaction at a time on the connection
+
+  CommitLog log_;  // only the writer thread appends, once started
 
   RankIndex index_;
   mutable std::shared_mutex index_mutex_;
 
   std::mutex queue_mutex_;
   std::condition_variable queue_ready_;
-  std::deque<PendingWrite*> queue_;
+  std::vector<PendingWrite*> queue_;
+  std::uint64_t next_group_ = 1;  // the group that queued submissions will join
   bool stopping_ = false;
-  std::condition_variable checkpoint_wake_;
+
+  // Every group up to here is committed (or failed) and may answer. The
+  // writer wakes a whole group with one notify, and the woken requests take
+  // no lock on the way out: a mutex there made them queue one by one behind
+  // the writer. A group wakes only its own requests; those of the next group
+  // wait on the other signal.
+  std::atomic<std::uint64_t> done_through_{0};
+  std::atomic<std::uint32_t> group_done_[2]{};
+
+  // Logged records the table does not have yet, oldest first.
+  std::mutex unapplied_mutex_;
+  std::condition_variable table_wake_;
+  std::vector<RecordWrite> unapplied_;
+  std::int64_t unapplied_through_ = 0;  // log sequence of the last one
+  bool table_stopping_ = false;
+  // Log entries up to here are committed in the table and may be forgotten.
+  std::atomic<std::int64_t> table_durable_through_{0};
+
   std::thread writer_;
-  std::thread checkpointer_;
+  std::thread table_writer_;
 };
 
 }  // namespace puzzle_server

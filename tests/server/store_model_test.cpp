@@ -2,6 +2,10 @@
 // concurrent submissions of one player.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <thread>
@@ -125,6 +129,32 @@ TEST(SqliteStoreRestart, TheRankIndexIsRebuiltFromTheTable) {
   auto reopened = open_store(SqliteLocation{path}, 1);
   EXPECT_EQ(reopened->find(BoardId{1, 10002, 1}, "a"), (StoredRecord{Result{5, 5}, Placement{"p", "d"}}));
   EXPECT_EQ(reopened->ranks(BoardId{1, 10002, 1}, "a"), (Ranks{1, 2, 2, 2}));
+}
+
+// The store answers once a group is in its commit log; the table catches up
+// later. A process that ends without shutting the store down leaves the
+// newest records in the log only, and the next start must replay them.
+TEST(SqliteStoreRestart, AnsweredSubmissionsSurviveAnExitWithoutShutdown) {
+  TempDir dir;
+  const std::string path = dir.file("lb.db");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = open_store(SqliteLocation{path}, 1);
+    store->submit(Submission{BoardId{1, 10002, 1}, "a", Result{5, 5}, Placement{"p", "c"}});
+    store->submit(Submission{BoardId{1, 10002, 1}, "b", Result{6, 5}, Placement{"p", "d"}});
+    store->submit(Submission{BoardId{1, 10002, 1}, "a", Result{4, 1}, Placement{"p", "d"}});  // worse, moved
+    std::_Exit(0);  // no destructor: nothing is flushed on the way out
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int start = 0; start < 2; ++start) {  // the replayed records stay after a clean restart too
+    auto reopened = open_store(SqliteLocation{path}, 1);
+    EXPECT_EQ(reopened->find(BoardId{1, 10002, 1}, "a"), (StoredRecord{Result{5, 5}, Placement{"p", "d"}}));
+    EXPECT_EQ(reopened->ranks(BoardId{1, 10002, 1}, "a"), (Ranks{1, 2, 2, 2}));
+    EXPECT_EQ(reopened->ranks(BoardId{1, 10002, 1}, "b"), (Ranks{1, 1, 1, 1}));
+  }
 }
 
 TEST(SqliteStoreFailure, AnUnwritableDatabaseIsAStoreErrorNotACrash) {

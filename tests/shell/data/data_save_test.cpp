@@ -38,7 +38,7 @@ TEST_F(DataSaveTest, HighestLevelNeverGoesDown) {
     };
     int game = 0;
     for (const auto& c : cases) {
-        const std::string id = "g" + std::to_string(game++);
+        const std::string id = std::string("g").append(std::to_string(game++));
         for (int level : c.levels) DataSave::SetMaxLeve(id, level);
         EXPECT_EQ(DataSave::GetMaxLeve(id), c.expected) << id;
         EXPECT_EQ(onDisk().getInt("MaxLeve" + id), c.expected) << id;
