@@ -9,6 +9,7 @@ mkdir -p "$data"
 port=${PUZZLES_PORT:-18080}
 # The key the local geolocation stand-in accepts; the game sends the same one.
 export PUZZLE_SERVER_GEO_KEY=${PUZZLE_SERVER_GEO_KEY:-puzzles-local}
+export PUZZLES_GEO_KEY=${PUZZLES_GEO_KEY:-$PUZZLE_SERVER_GEO_KEY}
 server_pid=
 if [ -x build/server/puzzle-server ]; then
   build/server/puzzle-server --port "$port" --db "sqlite:$data/leaderboard.db" \

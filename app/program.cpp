@@ -9,12 +9,16 @@
 #include "engine/res/resources.h"
 #include "engine/store/settings_service.h"
 #include "platform/analytics_sdk.h"
+#include "platform/android_activity.h"
+#include "shell/platform/platform_tool.h"
+#include "platform/device_id.h"
 #include "shell/core/app_settings.h"
 #include "shell/core/game_config.h"
 #include "shell/core/game_data.h"
 #include "shell/data/progress_store.h"
 #include "shell/hub/hub_scene.h"
 #include "shell/hub/not_destroy.h"
+#include "shell/rank/geo_config.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -45,6 +49,8 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     engine::log().info("puzzles {} starting; data in {}", PUZZLES_VERSION, options_.dataDir.string());
 
     GameConfig::SetServer(options_.server);
+    GeoConfig::SetServer(options_.geo);
+    platform::DeviceId::SetDataDir(options_.dataDir);
     if (const char* key = std::getenv("PUZZLES_ANALYTICS_KEY"); key && *key) AppSettings::current().analyticsKey = key;
 
     world_ = std::make_unique<engine::World>();
@@ -54,6 +60,8 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     auto& resources = world_->addSystem(std::make_unique<engine::Resources>(options_.resources));
     if (!options_.authoring.empty()) resources.setAuthoringRoot(options_.authoring);
     world_->addSystem(std::make_unique<platform::AnalyticsSdk>(options_.dataDir / "analytics.jsonl", *world_));
+    // The Android activity the permission chain and the advert SDK talk to.
+    if constexpr (PlatformTool::IsAndroidNoE) world_->addSystem(std::make_unique<platform::AndroidActivity>(*world_));
     // A window opens the audio device (without one it runs silent); headless only records plays.
     world_->addSystem(std::make_unique<engine::Audio>(!options_.headless));
 
@@ -86,7 +94,10 @@ Program::~Program() {
 
 void Program::flush() {
     if (!world_) return;
-    if (auto* settings = world_->system<engine::SettingsService>()) settings->store().flush();
+    if (auto* settings = world_->system<engine::SettingsService>()) {
+        settings->store().flush();
+        settings->store().sync();  // the writes run on the store's thread: wait, so none is lost at exit
+    }
 }
 
 void Program::frame() { frame(static_cast<float>(options_.dt)); }

@@ -29,7 +29,8 @@ public:
     // Runs the program as its options say; returns the exit status.
     int run();
 
-    // Flushes the settings store (also done when the program ends).
+    // Flushes the settings store and waits until it is on disk (also done
+    // when the program ends).
     void flush();
 
 private:

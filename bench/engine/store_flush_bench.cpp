@@ -4,16 +4,23 @@
 // 33 ms budget of 30 frames per second), and the cost must grow no worse than
 // linearly with the number of keys.
 //
-// BM_StoreFlush: one changed count + flush (the whole durable write: encode,
-// keep the previous generation, write and fsync the temporary file, rename,
-// fsync the folder), in the system temp folder (set TMPDIR to measure
-// another file system). BM_StoreEncode: the in-memory part alone, whose
-// growth is not hidden by the disk's fixed cost.
+// BM_StoreFlushMainThread: what the caller (the main thread) pays for one
+// changed count + flush(): building the file text and handing it to the
+// store's writer thread. Timed by hand around flush() alone; the store is
+// synced (untimed) between iterations, as it is between the timer's
+// once-a-second flushes, so each flush finds the writer idle.
+// BM_StoreFlushDurable: one changed count + flush() + sync(), the whole
+// durable write as the writer thread does it (encode, keep the previous
+// generation, write and fsync the temporary file, rename, fsync the folder),
+// in the system temp folder (set TMPDIR to measure another file system).
+// BM_StoreEncode: the text building alone, whose growth is not hidden by
+// the disk's fixed cost.
 #include "engine/store/settings_format.h"
 #include "engine/store/settings_store.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -53,24 +60,52 @@ fs::path freshDir() {
     return dir;
 }
 
-void BM_StoreFlush(benchmark::State& state) {
+void BM_StoreFlushMainThread(benchmark::State& state) {
     const int keys = static_cast<int>(state.range(0));
     const fs::path dir = freshDir();
     {
         engine::SettingsStore store(dir / "settings.json");
         fill(store, keys);
         store.flush();
+        store.sync();
         int seconds = 0;
         for (auto _ : state) {
             store.setInt("time6", ++seconds);
-            if (!store.flush()) state.SkipWithError("flush failed");
+            const auto begin = std::chrono::steady_clock::now();
+            const bool accepted = store.flush();
+            const auto end = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+            if (!accepted || !store.sync()) state.SkipWithError("flush failed");
+        }
+    }
+    fs::remove_all(dir);
+    state.SetComplexityN(keys);
+}
+BENCHMARK(BM_StoreFlushMainThread)
+    ->Arg(1000)->Arg(5000)->Arg(20000)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+void BM_StoreFlushDurable(benchmark::State& state) {
+    const int keys = static_cast<int>(state.range(0));
+    const fs::path dir = freshDir();
+    {
+        engine::SettingsStore store(dir / "settings.json");
+        fill(store, keys);
+        store.flush();
+        store.sync();
+        int seconds = 0;
+        for (auto _ : state) {
+            store.setInt("time6", ++seconds);
+            if (!store.flush() || !store.sync()) state.SkipWithError("flush failed");
         }
         state.counters["file_bytes"] = static_cast<double>(fs::file_size(dir / "settings.json"));
     }
     fs::remove_all(dir);
     state.SetComplexityN(keys);
 }
-BENCHMARK(BM_StoreFlush)->Arg(10)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_StoreFlushDurable)
+    ->Arg(1000)->Arg(5000)->Arg(20000)
+    ->UseRealTime()->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 void BM_StoreEncode(benchmark::State& state) {
     const int keys = static_cast<int>(state.range(0));
@@ -78,6 +113,6 @@ void BM_StoreEncode(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::settings_format::encode(values));
     state.SetComplexityN(keys);
 }
-BENCHMARK(BM_StoreEncode)->Arg(10)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_StoreEncode)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/net/http.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_renderer.h"
@@ -17,6 +18,8 @@ constexpr float kReferenceWidth = kReferenceResolution.x, kReferenceHeight = kRe
 Runtime::Runtime(World& world, Backend& backend) : world_(world), backend_(backend) {
     events_ = world_.system<EventSystem>();
     if (!events_) events_ = &world_.addSystem(std::make_unique<EventSystem>());
+    // Network answers are handled in beforeUpdate, before the frame's updates.
+    if (!world_.system<Http>()) world_.addSystem(std::make_unique<Http>());
     if (!world_.system<Tweens>()) world_.addSystem(std::make_unique<Tweens>());
     // After the tweens, so overlaps are those of the frame's final positions.
     if (!world_.system<Physics2D>()) world_.addSystem(std::make_unique<Physics2D>());

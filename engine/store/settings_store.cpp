@@ -2,11 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/store/durable_file.h"
+#include "engine/store/settings_writer.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
+#include <exception>
 
 namespace engine {
 
@@ -31,7 +32,26 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { load(); }
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
+    SettingsWriter::syncWritersOf(file_);
+    const Loaded loaded = load();
+    // Only a file this store read may become the previous generation: a
+    // damaged one has been set aside and never replaces a good one.
+    writer_ = std::make_unique<SettingsWriter>(file_, loaded == Loaded::Good);
+    if (loaded == Loaded::Recovered) {
+        // Written back now, so the next start finds a good file even if this
+        // run never flushes.
+        dirty_ = true;
+        flush();
+        sync();
+    }
+}
+
+SettingsStore::~SettingsStore() = default;  // the writer writes what is pending, then stops
+SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
+SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
 
 fs::path SettingsStore::previousGenerationOf(const fs::path& file) { return withSuffix(file, ".prev"); }
 
@@ -108,37 +128,32 @@ void SettingsStore::deleteAll() {
 }
 
 bool SettingsStore::flush() {
-    if (file_.empty() || !dirty_) return true;
-
-    std::error_code ec;
-    const fs::path dir = file_.parent_path();
-    if (!dir.empty() && !fs::is_directory(dir, ec)) fs::create_directories(dir, ec);
-
-    if (fileIsGood_) {
-        if (auto error = durable_file::keepAsPrevious(file_, previousGenerationOf(file_))) {
-            // The new state matters more than the old one: write it anyway.
-            log().warn("settings: cannot keep the previous generation of {}: {}", file_.string(), *error);
-        }
-    }
-    if (auto error = durable_file::replace(file_, withSuffix(file_, ".tmp"), settings_format::encode(values_))) {
-        log().error("settings: cannot write {}: {}; the values stay in memory", file_.string(), *error);
+    if (!writer_) return true;
+    if (!dirty_ && !writer_->needsRetry()) return true;
+    std::string text;
+    try {
+        text = settings_format::encode(values_);
+    } catch (const std::exception& e) {
+        log().error("settings: cannot build the text of {}: {}; the values stay in memory", file_.string(),
+                    e.what());
         return false;
     }
+    if (!writer_->handOff(std::move(text))) return false;
     dirty_ = false;
-    fileIsGood_ = true;
     return true;
 }
 
-void SettingsStore::load() {
+bool SettingsStore::sync() { return writer_ ? writer_->sync() : true; }
+
+SettingsStore::Loaded SettingsStore::load() {
     durable_file::ReadResult current = durable_file::readAll(file_);
-    if (current.missing) return;
+    if (current.missing) return Loaded::Missing;
 
     std::string why;
     if (current.text) {
         if (auto values = settings_format::decode(*current.text, file_.string(), why)) {
             values_ = std::move(*values);
-            fileIsGood_ = true;
-            return;
+            return Loaded::Good;
         }
     } else {
         why = current.error;
@@ -170,11 +185,7 @@ void SettingsStore::load() {
         log().error("settings: previous generation {} is damaged too ({}); kept as {}; starting with empty settings",
                     previous.string(), olderWhy, aside ? aside->string() : "(not set aside: " + error + ")");
     }
-
-    // Write the recovered state back now, so the next start finds a good
-    // file even if this run never flushes.
-    dirty_ = true;
-    flush();
+    return Loaded::Recovered;
 }
 
 }  // namespace engine

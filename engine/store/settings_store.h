@@ -2,33 +2,52 @@
 // The engine's key-value settings store: string keys (any UTF-8 text) with
 // typed 32-bit integer, 32-bit float and string values. Reads name a default
 // for a missing key; a key stored under another type also reads as the
-// default. Writes stay in memory until flush(), which replaces the file
-// atomically and durably and keeps the previous generation beside it
-// ("<file>.prev"), so a crash at any moment leaves the old or the new state.
-// Main thread only.
+// default. Writes stay in memory until flush().
+//
+// flush() builds the file text on the caller's thread and hands it to the
+// store's own writer thread, which keeps the previous generation beside the
+// file ("<file>.prev"), writes and fsyncs a temporary file, renames it over
+// the file and fsyncs the folder; the caller never waits for the disk.
+// Guarantees:
+// - Atomic, always: a crash or power loss at any moment leaves the old or a
+//   newer whole state on disk, never a broken file.
+// - Durable once sync() has returned, or a few milliseconds after flush()
+//   (one write's time; a flush made while a write runs waits for that one).
+// Flushes that come while a write is running coalesce: only the newest text
+// waiting is written. The store is used from one thread (the main thread);
+// the writer thread only ever sees finished texts.
 #include "engine/store/settings_format.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
+class SettingsWriter;
+
 class SettingsStore {
 public:
-    // A store in memory only: flush() writes nothing and succeeds.
-    SettingsStore() = default;
+    // A store in memory only: flush() and sync() write nothing and succeed.
+    SettingsStore();
 
-    // Loads `file` at once. A missing file gives an empty store. A damaged
-    // file is logged, set aside as "<file>.damaged-<time>", and the previous
+    // Loads `file` at once, after waiting for any write another store of
+    // this process still has to make to it (so it reads the last state
+    // handed off). A missing file gives an empty store. A damaged file is
+    // logged, set aside as "<file>.damaged-<time>", and the previous
     // generation is used when it is good (else the store starts empty); the
-    // recovered state is written back at once.
+    // recovered state is written back before the constructor returns.
     explicit SettingsStore(std::filesystem::path file);
+
+    // Syncs: every flush made is on disk (or has failed and been logged).
+    ~SettingsStore();
 
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
-    SettingsStore(SettingsStore&&) = default;
-    SettingsStore& operator=(SettingsStore&&) = default;
+    SettingsStore(SettingsStore&&) noexcept;
+    // Syncs the store being replaced first.
+    SettingsStore& operator=(SettingsStore&&) noexcept;
 
     int getInt(std::string_view key, int def = 0) const;
     float getFloat(std::string_view key, float def = 0) const;
@@ -45,10 +64,18 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Writes the changes made since the last successful flush; with none,
-    // touches nothing. On failure logs an error, keeps every value in memory
-    // (a later flush tries again) and returns false.
+    // Hands the changes made since the last flush to the writer thread and
+    // returns without waiting for the disk; with none (and no failed write
+    // to retry), does nothing. Returns whether the state was accepted: false
+    // only when its text cannot be built or the writer thread cannot be
+    // started (logged; the changes stay to be flushed again). A write that fails is
+    // logged by the writer; every value stays in memory and the next flush
+    // writes the whole state again.
     bool flush();
+
+    // Waits until every flush handed off so far is on disk; returns whether
+    // the last write succeeded (true when there was nothing to write).
+    bool sync();
 
     // The backing file; empty for a store in memory.
     const std::filesystem::path& file() const { return file_; }
@@ -58,14 +85,15 @@ private:
     template <class T>
     const T* find(std::string_view key) const;
     void store(std::string_view key, SettingsValue value);
-    void load();
+    enum class Loaded { Missing, Good, Recovered };
+    // Reads file_ into values_. Recovered: the file was damaged and set
+    // aside, and what could be recovered must be written back.
+    Loaded load();
 
     std::filesystem::path file_;
     SettingsValues values_;
     bool dirty_ = false;
-    // The file on disk is one this store read or wrote, so it may become the
-    // previous generation (a damaged file never replaces a good one).
-    bool fileIsGood_ = false;
+    std::unique_ptr<SettingsWriter> writer_;  // null for a store in memory
 };
 
 }  // namespace engine

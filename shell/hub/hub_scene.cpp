@@ -10,6 +10,9 @@
 #include "shell/hub/scene_load.h"
 #include "shell/hub/startup.h"
 #include "shell/hub/upper_canvas_controy.h"
+#include "shell/info/info_builders.h"
+#include "shell/rank/rank_builders.h"
+#include "shell/platform/permit_control_builder.h"
 #include "shell/sound/sound_controls_builder.h"
 #include "shell/ui/widgets.h"
 
@@ -107,11 +110,11 @@ void BuildUpperCanvas(GameObject& root, NotDestroy& notDestroy) {
 
     GameObject& other = widgets::dialog(upper, "OtherPanel", {640, 900});
     other.find("title")->getComponent<engine::Text>()->text = "更多游戏";
-    other.find("Body")->getComponent<engine::Text>()->text = "更多好玩的谜题正在路上，敬请期待。";
     widgets::button(other, "CloseBtn", "关闭", {0, -450 + 90}, {260, theme::buttonHeight},
                     widgets::ButtonKind::Secondary, [ref] {
                         if (auto* c = ref.get()) c->HidOtherGame();
                     });
+    BuildOtherGamePanel(other);
     control.otherPanel.reset(&other);
     notDestroy.createObj.emplace_back(&upper);
 }
@@ -132,6 +135,8 @@ void BuildPersistentRoot(engine::World& world) {
 
     GameObject& services = world.createObject("Services", &root);
     services.addComponent<CallUmeng>().appKey = AppSettings::current().analyticsKey;
+    BuildInfoControl(services);
+    BuildRankServices(services);  // RankControl, then PosControl
 
     // Hub-only decorations of the root: hidden while a game is played.
     GameObject& hubOnly = widgets::fill(root, "HubOnly");
@@ -162,6 +167,8 @@ void BuildHubScene(engine::World& world) {
     widgets::label(header, "Subtitle", "九种谜题 · 动动脑筋", {0, -50}, {640, 44}, theme::bodySize, theme::inkMuted);
 
     BuildPages(c);
+    BuildHomeControl(c);  // the pages are its normal panel
+    BuildStarShowPHxt(c);  // a rank line under each game button
 
     GameObject& debugPanel = widgets::node(c, "DebugPanel", {0, -560}, {680, 120});
     auto& debug = debugPanel.addComponent<DebugControl>();
@@ -169,6 +176,7 @@ void BuildHubScene(engine::World& world) {
     debug.PrintText.reset(&widgets::label(debugPanel, "PrintText", "", {0, 0}, {660, 110}, theme::captionSize,
                                           theme::inkMuted));
     world.createObject("TTGame").addComponent<TTGameOndestroy>();
+    BuildPermitControl(world);  // on Android device builds only
 }
 
 void BuildPlaceholderGameScene(engine::World& world, GameData::GameName game) {

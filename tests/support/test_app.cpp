@@ -35,6 +35,10 @@ TestApp::TestApp(std::function<void(ProgramOptions&)> tweak) {
     options.resources = PUZZLES_RESOURCE_DIR;
     options.seed = 1;
     options.logLevel = "warn";
+    // No server unless a test starts one: port 9 (discard) is closed here, so
+    // the program runs on its fallbacks whatever else listens on this machine.
+    options.server = "http://127.0.0.1:9";
+    options.geo = "http://127.0.0.1:9";
     if (tweak) tweak(options);
     program_ = std::make_unique<Program>(std::move(options));
 }

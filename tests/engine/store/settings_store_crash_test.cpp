@@ -1,5 +1,7 @@
-// A process killed with SIGKILL at a random moment during its flushes leaves
-// the file in the old or the new state, never a mix and never damaged.
+// A process killed with SIGKILL at a random moment (also while its writer
+// thread is writing) leaves the file in one whole state, never a mix and
+// never damaged: no older than the last one sync() confirmed and no newer
+// than the last one handed to flush().
 #include "engine/store/settings_store.h"
 #include "store_test_support.h"
 
@@ -55,41 +57,64 @@ std::optional<int> stateOf(const SettingsStore& store) {
     return k;
 }
 
+// What the child tells the parent, in order, on a pipe.
+enum class Report : int {
+    Started,    // the state it loaded
+    HandingOff, // the state it is about to flush (so none on disk is newer)
+    Synced,     // the state sync() confirmed on disk
+};
+struct Message {
+    Report report;
+    int state;
+};
+
+void send(int fd, Report report, int state) {
+    const Message message{report, state};
+    if (::write(fd, &message, sizeof message) != static_cast<ssize_t>(sizeof message)) ::_exit(3);
+}
+
 // The child: continue from the state on disk, flushing one state after the
-// next. Reports on `report` the state it starts from (so the parent can time
-// its kill from the first flush, not from a slow start-up), then each
-// finished flush. Never returns.
-[[noreturn]] void flushForever(const fs::path& file, int report) {
+// next and syncing after every few (the flushes in between coalesce while
+// the writer thread is busy). Never returns.
+[[noreturn]] void flushForever(const fs::path& file, int fd) {
     SettingsStore store(file);
     int k = stateOf(store).value_or(1000000);
-    if (::write(report, &k, sizeof k) != static_cast<ssize_t>(sizeof k)) ::_exit(3);
+    send(fd, Report::Started, k);
+    std::minstd_rand random(static_cast<unsigned>(k));
     for (int n = 0; n < 1000000; ++n) {
-        setState(store, ++k);
-        if (!store.flush()) ::_exit(2);
-        if (::write(report, &k, sizeof k) != static_cast<ssize_t>(sizeof k)) ::_exit(3);
+        const int flushes = 1 + static_cast<int>(random() % 4);
+        for (int f = 0; f < flushes; ++f) {
+            setState(store, ++k);
+            send(fd, Report::HandingOff, k);
+            if (!store.flush()) ::_exit(2);
+        }
+        if (!store.sync()) ::_exit(2);
+        send(fd, Report::Synced, k);
     }
     ::_exit(0);
 }
 
 class SettingsStoreCrash : public TempDirTest {};
 
-bool readState(int fd, int& state) {
-    return ::read(fd, &state, sizeof state) == static_cast<ssize_t>(sizeof state);
+bool receive(int fd, Message& message) {
+    return ::read(fd, &message, sizeof message) == static_cast<ssize_t>(sizeof message);
 }
 
-TEST_F(SettingsStoreCrash, EveryReloadAfterSigkillIsTheOldOrTheNewState) {
+TEST_F(SettingsStoreCrash, EveryReloadAfterSigkillIsAWholeStateBetweenSyncedAndHandedOff) {
     constexpr int kRounds = 300;
     std::mt19937 random(20240611);
-    // The kill comes after a random number of finished flushes plus a random
-    // part of about one flush (a flush with fsync takes about a millisecond),
-    // so it lands at every point of a flush whatever the machine's speed.
-    std::uniform_int_distribution<int> flushesToWaitFor(0, 2);
+    // The kill comes after a random number of confirmed syncs plus a random
+    // part of about one durable write (a write with fsync takes about a
+    // millisecond), so it lands at every point of a write whatever the
+    // machine's speed, with flushes pending or not.
+    std::uniform_int_distribution<int> syncsToWaitFor(0, 2);
     std::uniform_int_distribution<int> delayMicroseconds(0, 2000);
 
     int onDisk = 0;  // the state the last reload found
+    int killedBeforeLastFlushLanded = 0;  // shows the kills hit background writes
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const int waitFor = flushesToWaitFor(random);
+        const int waitFor = syncsToWaitFor(random);
         const auto delay = std::chrono::microseconds(delayMicroseconds(random));
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
@@ -102,9 +127,22 @@ TEST_F(SettingsStoreCrash, EveryReloadAfterSigkillIsTheOldOrTheNewState) {
         ::close(pipeEnds[1]);
 
         int started = -1;
-        int finished = onDisk;  // the last flush the child reported finished
-        bool reported = readState(pipeEnds[0], started);
-        for (int n = 0; reported && n < waitFor; ++n) reported = readState(pipeEnds[0], finished);
+        int synced = onDisk;      // the last state sync() confirmed
+        int handedOff = onDisk;   // the last state the child began to flush
+        auto note = [&](const Message& m) {
+            if (m.report == Report::Started) started = m.state;
+            if (m.report == Report::HandingOff) handedOff = m.state;
+            if (m.report == Report::Synced) synced = m.state;
+        };
+        Message message{};
+        bool reported = receive(pipeEnds[0], message);
+        if (reported) note(message);
+        for (int syncs = 0; reported && syncs < waitFor;) {
+            reported = receive(pipeEnds[0], message);
+            if (!reported) break;
+            note(message);
+            if (message.report == Report::Synced) ++syncs;
+        }
         std::this_thread::sleep_for(delay);
         ::kill(child, SIGKILL);
         int status = 0;
@@ -112,7 +150,7 @@ TEST_F(SettingsStoreCrash, EveryReloadAfterSigkillIsTheOldOrTheNewState) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
         ASSERT_TRUE(reported);
         ASSERT_EQ(started, onDisk) << "the child loaded another state than the parent";
-        for (int k = 0; readState(pipeEnds[0], k);) finished = k;
+        while (receive(pipeEnds[0], message)) note(message);
         ::close(pipeEnds[0]);
 
         LogCapture log;
@@ -120,10 +158,10 @@ TEST_F(SettingsStoreCrash, EveryReloadAfterSigkillIsTheOldOrTheNewState) {
         ASSERT_TRUE(log.at(spdlog::level::err).empty()) << log.at(spdlog::level::err).front();
         const std::optional<int> state = stateOf(reloaded);
         ASSERT_TRUE(state.has_value()) << "keys disagree: a mixed state";
-        // The flush after the last reported one may or may not have landed.
-        ASSERT_TRUE(*state == finished || *state == finished + 1)
-            << "found state " << *state << ", last finished flush " << finished;
-        ASSERT_GE(*state, onDisk + waitFor);
+        ASSERT_GE(*state, synced) << "a state sync() confirmed was lost";
+        ASSERT_LE(*state, handedOff) << "a state newer than any flush";
+        ASSERT_GE(synced, onDisk + waitFor);
+        if (*state < handedOff) ++killedBeforeLastFlushLanded;
 
         // The previous generation is a whole, older state as well.
         const fs::path previous = SettingsStore::previousGenerationOf(file_);
@@ -137,6 +175,7 @@ TEST_F(SettingsStoreCrash, EveryReloadAfterSigkillIsTheOldOrTheNewState) {
     }
     EXPECT_TRUE(filesStartingWith("settings.json.damaged").empty());
     RecordProperty("final_state", onDisk);
+    RecordProperty("killed_before_last_flush_landed", killedBeforeLastFlushLanded);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The store against its file: round trips, the text format, generations,
-// flushes that have nothing to write, and write failures.
+// flushes that have nothing to write, write failures, and the hand-off to
+// the writer thread (sync, the destructor, coalesced flushes, other stores).
 #include "engine/store/settings_store.h"
 #include "store_test_support.h"
 
@@ -127,16 +128,21 @@ TEST_F(SettingsStoreFile, UnusableMembersAreSkippedWithAWarning) {
     EXPECT_TRUE(log.at(spdlog::level::err).empty());
 }
 
+// Synced after each flush, so that each one is a write of its own (flushes
+// made while a write runs coalesce).
 TEST_F(SettingsStoreFile, FlushKeepsThePreviousGeneration) {
     SettingsStore store(file_);
     store.setInt("level", 1);
     ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.sync());
     EXPECT_FALSE(fs::exists(SettingsStore::previousGenerationOf(file_)));
 
     store.setInt("level", 2);
     ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.sync());
     store.setInt("level", 3);
     ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.sync());
 
     EXPECT_EQ(SettingsStore(file_).getInt("level"), 3);
     fs::copy_file(SettingsStore::previousGenerationOf(file_), dir_ / "copy.json");
@@ -149,8 +155,10 @@ TEST_F(SettingsStoreFile, FlushWithNothingChangedDoesNotRewrite) {
     store.setInt("a", 1);
     store.setFloat("b", 0.0f);
     ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.sync());
     store.setInt("a", 2);
     ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.sync());
     // Every rewrite renames a new file into place while the old one lives on
     // as the previous generation, so an unchanged inode means no rewrite.
     const ino_t written = inodeOf(file_);
@@ -160,11 +168,13 @@ TEST_F(SettingsStoreFile, FlushWithNothingChangedDoesNotRewrite) {
     store.setInt("a", 2);  // the same value: no change
     store.deleteKey("missing");
     EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.sync());
     EXPECT_EQ(inodeOf(file_), written);
     EXPECT_EQ(inodeOf(SettingsStore::previousGenerationOf(file_)), previous);
 
     store.setFloat("b", -0.0f);  // a different float, though it compares equal
     EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.sync());
     EXPECT_NE(inodeOf(file_), written);
 }
 
@@ -188,7 +198,9 @@ TEST_F(SettingsStoreFile, CreatesAMissingFolder) {
     EXPECT_EQ(SettingsStore(nested).getInt("a"), 1);
 }
 
-TEST_F(SettingsStoreFile, WriteFailureIsLoggedAndKeepsValuesForALaterFlush) {
+// The failure shows in the writer's log and in sync(), never in flush():
+// the text was accepted. The next flush writes again though nothing changed.
+TEST_F(SettingsStoreFile, WriteFailureIsLoggedAndTheNextFlushRetries) {
     const fs::path blocker = dir_ / "blocker";
     writeFile(blocker, "a file where a folder should be");
     const fs::path unreachable = blocker / "settings.json";
@@ -197,14 +209,93 @@ TEST_F(SettingsStoreFile, WriteFailureIsLoggedAndKeepsValuesForALaterFlush) {
     SettingsStore store(unreachable);
     EXPECT_TRUE(log.at(spdlog::level::err).empty());
     store.setInt("a", 1);
-    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.sync());
     EXPECT_TRUE(log.anyAt(spdlog::level::err, unreachable.string()));
     EXPECT_EQ(store.getInt("a"), 1);
 
     fs::remove(blocker);
     fs::create_directory(blocker);
     EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.sync());
     EXPECT_EQ(SettingsStore(unreachable).getInt("a"), 1);
+}
+
+TEST_F(SettingsStoreFile, SyncWithNothingHandedOffSucceeds) {
+    SettingsStore store(file_);
+    EXPECT_TRUE(store.sync());
+    EXPECT_TRUE(store.flush());  // nothing changed
+    EXPECT_TRUE(store.sync());
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_TRUE(SettingsStore().sync());
+}
+
+// Read as bytes, not through a second store (which would wait for the
+// writer): what the destructor left is on disk.
+TEST_F(SettingsStoreFile, DestructorWritesWhatWasHandedOff) {
+    {
+        SettingsStore store(file_);
+        store.setInt("level", 9);
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_EQ(nlohmann::json::parse(readFile(file_)), nlohmann::json({{"level", 9}}));
+}
+
+// Flushes far faster than the disk: the file ends as the last state, and the
+// previous generation is a whole older one (at least the synced state 0).
+TEST_F(SettingsStoreFile, RapidFlushesEndWithTheLastState) {
+    constexpr int kFlushes = 200;
+    SettingsStore store(file_);
+    store.setInt("n", 0);
+    store.setString("text", "state 0");
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.sync());
+    for (int n = 1; n <= kFlushes; ++n) {
+        store.setInt("n", n);
+        store.setString("text", "state " + std::to_string(n));
+        ASSERT_TRUE(store.flush());
+    }
+    ASSERT_TRUE(store.sync());
+    EXPECT_EQ(nlohmann::json::parse(readFile(file_)), nlohmann::json({{"n", kFlushes}, {"text", "state 200"}}));
+    const auto previous = nlohmann::json::parse(readFile(SettingsStore::previousGenerationOf(file_)));
+    ASSERT_TRUE(previous.contains("n"));
+    const int older = previous["n"].get<int>();
+    EXPECT_LT(older, kFlushes);
+    EXPECT_EQ(previous["text"], "state " + std::to_string(older));
+    EXPECT_TRUE(filesStartingWith("settings.json.tmp").empty());
+}
+
+// A second store of the process opened on the same file (a test's look at
+// the disk, a program started again) reads every flush handed off so far.
+TEST_F(SettingsStoreFile, AnotherStoreOnTheFileReadsTheLastFlush) {
+    SettingsStore writer(file_);
+    for (int n = 1; n <= 20; ++n) {
+        writer.setInt("n", n);
+        ASSERT_TRUE(writer.flush());
+        EXPECT_EQ(SettingsStore(file_).getInt("n"), n);
+        EXPECT_EQ(SettingsStore(dir_ / "." / "settings.json").getInt("n"), n) << "the same file by another name";
+    }
+}
+
+TEST_F(SettingsStoreFile, AMovedStoreKeepsWriting) {
+    SettingsStore first(file_);
+    first.setInt("a", 1);
+    ASSERT_TRUE(first.flush());
+    SettingsStore second(std::move(first));
+    second.setInt("b", 2);
+    ASSERT_TRUE(second.flush());
+    ASSERT_TRUE(second.sync());
+    EXPECT_EQ(nlohmann::json::parse(readFile(file_)), nlohmann::json({{"a", 1}, {"b", 2}}));
+
+    SettingsStore third(dir_ / "other.json");
+    third.setInt("c", 3);
+    ASSERT_TRUE(third.flush());
+    third = std::move(second);  // the replaced store syncs first
+    EXPECT_EQ(nlohmann::json::parse(readFile(dir_ / "other.json")), nlohmann::json({{"c", 3}}));
+    third.setInt("d", 4);
+    ASSERT_TRUE(third.flush());
+    ASSERT_TRUE(third.sync());
+    EXPECT_EQ(nlohmann::json::parse(readFile(file_)), nlohmann::json({{"a", 1}, {"b", 2}, {"d", 4}}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
+#include "tests/support/log_capture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,50 +18,7 @@
 
 namespace engine::store_test {
 
-struct LogLine {
-    spdlog::level::level_enum level;
-    std::string text;
-};
-
-class CapturingSink final : public spdlog::sinks::base_sink<std::mutex> {
-public:
-    std::vector<LogLine> lines;
-
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        lines.push_back({msg.level, std::string(msg.payload.data(), msg.payload.size())});
-    }
-    void flush_() override {}
-};
-
-// Adds a capturing sink to the engine log for its lifetime.
-class LogCapture {
-public:
-    LogCapture() : sink_(std::make_shared<CapturingSink>()) { engine::log().sinks().push_back(sink_); }
-    ~LogCapture() {
-        auto& sinks = engine::log().sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> at(spdlog::level::level_enum level) const {
-        std::vector<std::string> texts;
-        for (const auto& line : sink_->lines) {
-            if (line.level == level) texts.push_back(line.text);
-        }
-        return texts;
-    }
-    bool anyAt(spdlog::level::level_enum level, const std::string& containing) const {
-        const auto texts = at(level);
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& t) { return t.find(containing) != std::string::npos; });
-    }
-    void clear() { sink_->lines.clear(); }
-
-private:
-    std::shared_ptr<CapturingSink> sink_;
-};
+using testing_support::LogCapture;
 
 // A fresh folder for one test, removed afterwards.
 class TempDirTest : public ::testing::Test {

@@ -14,7 +14,7 @@
 #include "tests/support/test_app.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
+#include "tests/support/log_capture.h"
 
 #include <algorithm>
 #include <mutex>
@@ -24,32 +24,7 @@ namespace {
 
 constexpr const char* kButtons = "GameRoot/HubOnly/SoundBtns/";
 
-// Collects what the engine log says while it lives.
-class LogCapture {
-public:
-    LogCapture() : sink_(std::make_shared<Sink>()) { engine::log().sinks().push_back(sink_); }
-    ~LogCapture() {
-        auto& sinks = engine::log().sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-    }
-    bool contains(const std::string& text) const {
-        std::lock_guard lock(sink_->guard);
-        return std::any_of(sink_->lines.begin(), sink_->lines.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
-
-private:
-    struct Sink final : spdlog::sinks::base_sink<std::mutex> {
-        mutable std::mutex guard;
-        std::vector<std::string> lines;
-        void sink_it_(const spdlog::details::log_msg& msg) override {
-            std::lock_guard lock(guard);
-            lines.emplace_back(msg.payload.data(), msg.payload.size());
-        }
-        void flush_() override {}
-    };
-    std::shared_ptr<Sink> sink_;
-};
+using testing_support::LogCapture;
 
 // A world with the program's services and a hub-like scene 0 whose
 // persistent root carries the sound controls; scene 1 stands for a game.

@@ -1,0 +1,29 @@
+#pragma once
+// Pictures from the web: a GET whose answer is decoded (SDL_image: PNG,
+// JPEG, ...) and handed over on the main thread. Like every transfer, the
+// download ends silently with its owner.
+#include "engine/net/http.h"
+#include "engine/render/draw_list.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Image;
+class SpriteRenderer;
+
+// The picture, or nullptr (logged) when the download failed, the status was
+// not 200 or the bytes are not a picture.
+using ImageHandler = std::function<void(std::shared_ptr<const ImageData> picture)>;
+
+HttpRequestId downloadImage(Component& owner, const std::string& url, ImageHandler handler);
+
+// Downloads into the sprite's image (or the UI image's picture), which keeps
+// what it shows when the download fails; `done` (may be empty) gets whether
+// the picture arrived.
+HttpRequestId downloadInto(SpriteRenderer& sprite, const std::string& url, std::function<void(bool)> done = {});
+HttpRequestId downloadInto(Image& image, const std::string& url, std::function<void(bool)> done = {});
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+// The whole start-up path of the app information: download when the loader
+// is first enabled, parse, then the hub controller's choice; the shipped
+// file when the server cannot be reached; the more-games panel with icons
+// downloaded from the app's web server.
+#include "engine/net/http.h"
+#include "engine/res/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "shell/core/game_config.h"
+#include "shell/info/home_control.h"
+#include "shell/info/info_builders.h"
+#include "shell/info/info_control.h"
+#include "shell/info/other_game.h"
+#include "shell/ui/widgets.h"
+#include "tests/shell/info/loopback_server.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A small PNG, made with SDL_image.
+std::string PngBytes() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
+    std::string file = testing::TempDir() + "/info-flow-icon.png";
+    EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A loopback port that nothing listens on.
+int ClosedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+// A world like the program's: the persistent services (the loader, enabled,
+// so it downloads at once), the hub canvas with its controller and the
+// overlay's more-games dialog.
+class InfoFlow : public ::testing::Test {
+protected:
+    engine::World world;
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    std::string previousServer = GameConfig::Server();
+    engine::GameObject* normal = nullptr;
+    engine::GameObject* verify = nullptr;
+    engine::GameObject* otherPanel = nullptr;
+
+    void SetUp() override {
+        world.setClock(clock);
+        clock->setLocal(2020, 6, 13, 9, 0);  // inside the review window
+        world.addSystem(std::make_unique<engine::Resources>(PUZZLES_RESOURCE_DIR));
+        engine::Http::of(world).timeoutSeconds = 5;
+    }
+    void TearDown() override { GameConfig::SetServer(previousServer); }
+
+    void Start(const std::string& server) {
+        GameConfig::SetServer(server);
+        engine::World::Batch batch(world);
+        engine::GameObject& root = engine::createCanvas(world, "GameRoot", 50).gameObject();
+        BuildInfoControl(world.createObject("Services", &root));
+        otherPanel = &widgets::dialog(root, "OtherPanel", {640, 900});
+        BuildOtherGamePanel(*otherPanel);
+        engine::GameObject& canvas = engine::createCanvas(world, "Canvas", 0).gameObject();
+        normal = &widgets::node(canvas, "HubPanel", {0, -40}, {720, 960});
+        HomeControl& home = BuildHomeControl(canvas);
+        verify = home.VerifyPanel.get();
+    }
+
+    // Frames until `done` holds (at most a few seconds of wall time).
+    bool RunUntil(const std::function<bool()>& done) {
+        auto until = std::chrono::steady_clock::now() + 5s;
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            world.step(1.0f / 30);
+            world.endFrame();
+            std::this_thread::sleep_for(2ms);
+        }
+        return done();
+    }
+    InfoControl& info() { return *InfoControl::Instance; }
+};
+
+TEST_F(InfoFlow, DownloadParseThenTheReviewPanelAndIcons) {
+    const std::string file = R"({"10002":{"vrfVersion":2,"rcmflag":1,"rcmlist":[)"
+                             R"({"id":1,"name":"数独小课堂","icon":"/kvrt/icons/1.png","desc":"九宫格","url":"/g/1","wij":9},)"
+                             R"({"id":2,"name":"扫雷","icon":"/kvrt/icons/missing.png","desc":"找雷","url":"/g/2"}]}})";
+    info_testing::LoopbackServer server({{"/kvrt/info.txt", {200, file}},
+                                         {"/kvrt/icons/1.png", {200, PngBytes(), "image/png"}}});
+    Start(server.url());
+    // The first frame never waits for the answer.
+    EXPECT_TRUE(normal->activeSelf());
+    EXPECT_FALSE(verify->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return info().IsLoad(); }));
+    EXPECT_EQ(server.hits("/kvrt/info.txt"), 1);
+    EXPECT_TRUE(verify->activeSelf());
+    EXPECT_FALSE(normal->activeSelf());
+
+    otherPanel->setActive(true);  // filled as it is first shown
+    engine::GameObject* items = otherPanel->findChild("Items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->childCount(), 4u);
+    auto text = [&](int i, const char* child) {
+        return items->child(i).findChild(child)->getComponent<engine::Text>()->text;
+    };
+    EXPECT_TRUE(items->child(0).activeSelf());
+    EXPECT_EQ(text(0, "TextType"), "数独小课堂");
+    EXPECT_EQ(text(0, "TextBody"), "九宫格");
+    EXPECT_TRUE(items->child(1).activeSelf());
+    EXPECT_FALSE(items->child(2).activeSelf());  // no record: as the scene made it
+    EXPECT_FALSE(items->child(3).activeSelf());
+
+    auto* icon = items->child(0).findChild("Img")->getComponent<engine::Image>();
+    auto* missing = items->child(1).findChild("Img")->getComponent<engine::Image>();
+    ASSERT_TRUE(RunUntil([&] { return engine::Http::of(world).inFlight() == 0; }));
+    ASSERT_NE(icon->picture, nullptr);
+    EXPECT_EQ(icon->picture->width, 8);
+    EXPECT_EQ(server.hits("/kvrt/icons/missing.png"), 1);
+    EXPECT_EQ(missing->picture, nullptr);  // a failed fetch keeps the scene's image
+}
+
+TEST_F(InfoFlow, UnreachableServerFallsBackToTheShippedFile) {
+    Start("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    ASSERT_TRUE(RunUntil([&] { return info().IsLoad(); }));
+    EXPECT_EQ(info().RcmList().size(), 4u);  // from the resource "info"
+    EXPECT_TRUE(normal->activeSelf());       // the shipped file names no review build
+    EXPECT_FALSE(verify->activeSelf());
+}
+
+TEST_F(InfoFlow, ErrorStatusFallsBackToTheShippedFile) {
+    info_testing::LoopbackServer server({{"/kvrt/info.txt", {503, R"({"code":1})"}}});
+    Start(server.url());
+    ASSERT_TRUE(RunUntil([&] { return info().IsLoad(); }));
+    EXPECT_EQ(info().RcmList().size(), 4u);
+}
+
+TEST_F(InfoFlow, AGoodAnswerWithBadContentKeepsTheDefaults) {
+    info_testing::LoopbackServer server({{"/kvrt/info.txt", {200, "not json", "text/plain"}}});
+    Start(server.url());
+    ASSERT_TRUE(RunUntil([&] { return info().IsLoad(); }));
+    EXPECT_TRUE(info().RcmList().empty());
+    EXPECT_FALSE(info().IsVerify());
+    EXPECT_TRUE(normal->activeSelf());
+}
+
+}  // namespace
