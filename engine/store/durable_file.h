@@ -18,6 +18,13 @@ struct ReadResult {
 
 ReadResult readAll(const std::filesystem::path& file);
 
+// `file` with `suffix` appended to its name ("settings.json" + ".prev").
+inline std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    std::filesystem::path result = file;
+    result += suffix;
+    return result;
+}
+
 // Writes `contents` to `temporary` (same directory as `file`), fsyncs it and
 // renames it over `file`, then fsyncs the directory: a crash at any point
 // leaves either the old or the new file, never a mix.

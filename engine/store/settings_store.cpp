@@ -24,12 +24,6 @@ bool sameValue(const SettingsValue& a, const SettingsValue& b) {
     return a == b;
 }
 
-fs::path withSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore() = default;
@@ -53,7 +47,7 @@ SettingsStore::~SettingsStore() = default;  // the writer writes what is pending
 SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
 SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
 
-fs::path SettingsStore::previousGenerationOf(const fs::path& file) { return withSuffix(file, ".prev"); }
+fs::path SettingsStore::previousGenerationOf(const fs::path& file) { return durable_file::withSuffix(file, ".prev"); }
 
 template <class T>
 const T* SettingsStore::find(std::string_view key) const {

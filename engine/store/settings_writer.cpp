@@ -14,12 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path withSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
 fs::path keyOf(const fs::path& file) {
     std::error_code ec;
     fs::path absolute = fs::absolute(file, ec);
@@ -128,7 +122,7 @@ bool SettingsWriter::write(const std::string& text) {
             log().warn("settings: cannot keep the previous generation of {}: {}", file_.string(), *error);
         }
     }
-    if (auto error = durable_file::replace(file_, withSuffix(file_, ".tmp"), text)) {
+    if (auto error = durable_file::replace(file_, durable_file::withSuffix(file_, ".tmp"), text)) {
         log().error("settings: cannot write {}: {}; the values stay in memory and the next flush tries again",
                     file_.string(), *error);
         return false;

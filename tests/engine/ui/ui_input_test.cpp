@@ -179,7 +179,7 @@ TEST_F(UiInputTest, TogglesOfAGroupExcludeEachOther) {
     auto& group = canvas->addComponent<engine::ToggleGroup>();
     std::vector<engine::Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        auto& t = element("T" + std::to_string(i), {-100.0f + 100 * i, 0}, {80, 80}).addComponent<engine::Toggle>();
+        auto& t = element(std::string("T").append(std::to_string(i)), {-100.0f + 100 * i, 0}, {80, 80}).addComponent<engine::Toggle>();
         t.group.reset(&group);
         group.toggles.emplace_back(&t);
         toggles.push_back(&t);

@@ -79,7 +79,7 @@ TEST(OtherGameTest, MoreGamesThanSlotsFillsEverySlot) {
                 R"(","icon":"","desc":"d","url":"u","wij":)" + std::to_string(10 - i) + "}";
     ASSERT_TRUE(p.w.info->ParseData(R"({"10002":{"rcmlist":[)" + list + "]}}"));
     p.dialog->setActive(true);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(p.text(i, "TextType"), "G" + std::to_string(i + 1));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(p.text(i, "TextType"), std::string("G").append(std::to_string(i + 1)));
 }
 
 class OpenerRecorder {

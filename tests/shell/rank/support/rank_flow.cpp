@@ -51,7 +51,7 @@ std::vector<Submission> BetterPlayers(int game, const std::string& province, con
                                       const std::string& tag) {
     std::vector<Submission> out;
     for (int i = 0; i < count; ++i)
-        out.push_back({"p" + std::to_string(game) + "-" + tag + "-" + std::to_string(i), game, city, province, 20, 50});
+        out.push_back({std::string("p").append(std::to_string(game)) + "-" + tag + "-" + std::to_string(i), game, city, province, 20, 50});
     return out;
 }
 
