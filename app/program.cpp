@@ -62,12 +62,12 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     world_->addSystem(std::make_unique<platform::AnalyticsSdk>(options_.dataDir / "analytics.jsonl", *world_));
     // The Android activity the permission chain and the advert SDK talk to.
     if constexpr (PlatformTool::IsAndroidNoE) world_->addSystem(std::make_unique<platform::AndroidActivity>(*world_));
-    // A window opens the audio device (without one it runs silent); headless only records plays.
-    world_->addSystem(std::make_unique<engine::Audio>(!options_.headless));
-
     engine::Vec2 size{static_cast<float>(options_.width), static_cast<float>(options_.height)};
     if (options_.headless) backend_ = std::make_unique<engine::HeadlessBackend>(size, options_.font);
     else backend_ = std::make_unique<engine::SdlBackend>("逻辑谜题合集", size, options_.font);
+    // Silent until a window has shown its first frame (runWindowed); headless
+    // it only records plays.
+    world_->addSystem(std::make_unique<engine::Audio>(false));
     runtime_ = std::make_unique<engine::Runtime>(*world_, *backend_);
     runtime_->setRecordSources(options_.headless);
 
@@ -147,7 +147,12 @@ int Program::runWindowed(ScriptRunner* script) {
         auto begin = clock::now();
         if (script && script->beforeFrame(*this) == ScriptRunner::Status::Failed) return 3;
         frame(dt);
-        if (++framesRun == 1) stampFirstFrame();
+        if (++framesRun == 1) {
+            stampFirstFrame();
+            // The window is up before the sound: opening a device can take
+            // longer than the whole start-up, and it is not needed to see.
+            world_->system<engine::Audio>()->startOpeningDevice();
+        }
         auto budget = std::chrono::duration<double>(1.0 / std::max(1, world_->time().targetFrameRate));
         std::this_thread::sleep_until(begin + std::chrono::duration_cast<clock::duration>(budget));
         auto now = clock::now();

@@ -12,38 +12,68 @@ namespace engine {
 
 namespace {
 
-constexpr int kChannels = 32;  // sounds at once; more are recorded but not heard
-bool deviceTaken = false;      // the mixer is one per process
+constexpr int kChannels = 32;         // sounds at once; more are recorded but not heard
+std::atomic<bool> deviceTaken{false};  // the mixer is one per process
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
 Audio::Audio(bool audible) {
-    if (audible) openDevice();
+    if (audible) startOpeningDevice();
 }
 
-Audio::~Audio() { closeDevice(); }
+void Audio::startOpeningDevice() {
+    if (audible_ || opening_ != Opening::Idle) return;
+    opening_ = Opening::Running;
+    opener_ = std::thread([this] { opening_ = openDevice() ? Opening::Opened : Opening::Failed; });
+}
 
-void Audio::openDevice() {
-    if (deviceTaken) {
+Audio::~Audio() {
+    waitForDevice();
+    closeDevice();
+}
+
+// Runs on the opening thread; touches nothing of the Audio object.
+bool Audio::openDevice() {
+    if (deviceTaken.exchange(true)) {
         log().warn("audio: the device is already open for another world; this one runs silent");
-        return;
+        return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log().warn("audio: no audio device ({}); running silent", SDL_GetError());
-        return;
+        deviceTaken = false;
+        return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log().warn("audio: cannot open the audio device ({}); running silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        deviceTaken = false;
+        return false;
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log().info("audio: no Ogg decoder ({}); WAV only", Mix_GetError());
     Mix_AllocateChannels(kChannels);
-    audible_ = true;
-    deviceTaken = true;
     log().info("audio: device open");
+    return true;
+}
+
+void Audio::waitForDevice() {
+    if (opener_.joinable()) opener_.join();
+    takeOpenedDevice();
+}
+
+// On the main thread, once the opening thread has finished: the device is
+// this world's from now on. Music that began while it opened starts now;
+// short sounds of that time are over and stay unheard.
+void Audio::takeOpenedDevice() {
+    Opening state = opening_.load();
+    if (state == Opening::Idle || state == Opening::Running) return;
+    if (opener_.joinable()) opener_.join();
+    opening_ = Opening::Idle;
+    if (state != Opening::Opened) return;
+    audible_ = true;
+    for (Live& v : voices_)
+        if (v.loop && v.channel < 0) v.channel = startChannel(v.clip, v.volume, true);
 }
 
 void Audio::closeDevice() {
@@ -145,6 +175,7 @@ std::vector<Audio::Voice> Audio::sounding(const World& world) const {
 }
 
 void Audio::afterUpdate(World& world) {
+    takeOpenedDevice();
     double now = world.time().time;
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [&](const Live& v) { return ended(v, now); }),
                   voices_.end());

@@ -8,9 +8,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -35,15 +37,28 @@ public:
         std::string source;
     };
 
-    // audible: open the audio device with SDL2_mixer (a window). When that
-    // fails (no device) the program runs silent, logged, and still records.
+    // audible: start opening the audio device with SDL2_mixer at once (see
+    // startOpeningDevice); otherwise it runs silent until asked to.
     explicit Audio(bool audible);
+
+    // Opens the audio device (a window). Opening one can take a tenth of a
+    // second, so it happens on a thread of its own; until it is open, sounds
+    // are recorded but not heard, and looping ones (music) start once it is.
+    // When opening fails (no device) the program runs silent, logged, and
+    // still records. Call it after the window is made: SDL's subsystems may
+    // not be started from two threads at once. Asking twice does nothing.
+    void startOpeningDevice();
     ~Audio() override;
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
     // Whether a device is open and sounds are heard.
     bool audible() const { return audible_; }
+
+    // Waits until the device has opened or failed to (at once when it was
+    // never asked for). Frames do not need it: they take the device as soon
+    // as it is there.
+    void waitForDevice();
 
     // Plays since the start (or clearPlays), oldest first. The oldest are
     // dropped past kMaxRecordedPlays, so a long session stays small.
@@ -83,9 +98,13 @@ private:
     const Live* find(VoiceId id) const;
     int startChannel(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
     void* decode(const std::shared_ptr<const AudioClip>& clip);
-    void openDevice();
+    static bool openDevice();
+    void takeOpenedDevice();
     void closeDevice();
 
+    enum class Opening { Idle, Running, Opened, Failed };
+    std::atomic<Opening> opening_{Opening::Idle};
+    std::thread opener_;
     bool audible_ = false;
     std::vector<Play> plays_;
     std::vector<Live> voices_;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,6 +39,7 @@ TEST(AudioDeviceTest, AnOpenDeviceDecodesAndPlaysClips) {
     {
         engine::World world;
         auto& audio = world.addSystem(std::make_unique<engine::Audio>(true));
+        audio.waitForDevice();
         ASSERT_TRUE(audio.audible()) << "SDL's dummy audio driver did not open";
         auto& source = world.createObject("Speaker").addComponent<engine::AudioSource>();
         source.clip = clip;
@@ -50,13 +52,36 @@ TEST(AudioDeviceTest, AnOpenDeviceDecodesAndPlaysClips) {
         world.endFrame();
         // A second world cannot take the one device: it runs silent.
         engine::Audio second(true);
+        second.waitForDevice();
         EXPECT_FALSE(second.audible());
     }
     EXPECT_FALSE(log.contains("cannot decode"));
     // The clip outlives the device that decoded it; its sound was released with the device.
     EXPECT_NEAR(clip->seconds(), 0.5f, 1e-4f);
     engine::Audio reopened(true);
+    reopened.waitForDevice();
     EXPECT_TRUE(reopened.audible());
+}
+
+// The device opens beside the first frames: music asked for before it is
+// open starts once it is, a short sound of that time stays unheard.
+TEST(AudioDeviceTest, MusicStartedWhileTheDeviceOpensIsHeardOnceItIsOpen) {
+    audio_test::TempDir dir;
+    auto music = engine::AudioClip::load(audio_test::writeFile(dir.path() / "music.wav", audio_test::wavBytes({})), "music");
+    ASSERT_TRUE(music);
+    AudioDriver driver("dummy");
+    engine::World world;
+    auto& audio = world.addSystem(std::make_unique<engine::Audio>(true));
+    auto& source = world.createObject("Speaker").addComponent<engine::AudioSource>();
+    source.clip = music;
+    source.loop = true;
+    source.play();
+    source.playOneShot(music);
+    EXPECT_FALSE(audio.audible());
+    audio.waitForDevice();
+    ASSERT_TRUE(audio.audible()) << "SDL's dummy audio driver did not open";
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(audio.plays().size(), 2u);
 }
 
 TEST(AudioDeviceTest, NoDeviceMeansSilentButStillRecorded) {
@@ -64,6 +89,7 @@ TEST(AudioDeviceTest, NoDeviceMeansSilentButStillRecorded) {
     audio_test::LogCapture log;
     engine::World world;
     auto& audio = world.addSystem(std::make_unique<engine::Audio>(true));
+    audio.waitForDevice();
     EXPECT_FALSE(audio.audible());
     EXPECT_TRUE(log.contains("running silent"));
     auto& source = world.createObject("Speaker").addComponent<engine::AudioSource>();
