@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "app/script.h"
+#include "ads/ads_builders.h"
 #include "engine/backends/headless_backend.h"
 #include "engine/audio/audio.h"
 #include "engine/backends/sdl_backend.h"
@@ -52,6 +53,7 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     GeoConfig::SetServer(options_.geo);
     platform::DeviceId::SetDataDir(options_.dataDir);
     if (const char* key = std::getenv("PUZZLES_ANALYTICS_KEY"); key && *key) AppSettings::current().analyticsKey = key;
+    ReadAdsEnvironment(AppSettings::current());
 
     world_ = std::make_unique<engine::World>();
     if (options_.seed) world_->random().reseed(*options_.seed);
@@ -62,6 +64,7 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     world_->addSystem(std::make_unique<platform::AnalyticsSdk>(options_.dataDir / "analytics.jsonl", *world_));
     // The Android activity the permission chain and the advert SDK talk to.
     if constexpr (PlatformTool::IsAndroidNoE) world_->addSystem(std::make_unique<platform::AndroidActivity>(*world_));
+    AddAdNetworks(*world_);  // the advertising networks the advert adapters talk to
     engine::Vec2 size{static_cast<float>(options_.width), static_cast<float>(options_.height)};
     if (options_.headless) backend_ = std::make_unique<engine::HeadlessBackend>(size, options_.font);
     else backend_ = std::make_unique<engine::SdlBackend>("逻辑谜题合集", size, options_.font);

@@ -1,6 +1,7 @@
 #include "shell/hub/hub_scene.h"
 
 #include "analytics/call_umeng.h"
+#include "ads/ads_builders.h"
 #include "analytics/um_time_tj.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "shell/hub/startup.h"
 #include "shell/hub/upper_canvas_controy.h"
 #include "shell/info/info_builders.h"
+#include "shell/lock/lock_builders.h"
 #include "shell/rank/rank_builders.h"
 #include "shell/platform/permit_control_builder.h"
 #include "shell/sound/sound_controls_builder.h"
@@ -137,6 +139,7 @@ void BuildPersistentRoot(engine::World& world) {
     services.addComponent<CallUmeng>().appKey = AppSettings::current().analyticsKey;
     BuildInfoControl(services);
     BuildRankServices(services);  // RankControl, then PosControl
+    BuildAdsControl(services);    // AdsControl registers and starts the advert networks
 
     // Hub-only decorations of the root: hidden while a game is played.
     GameObject& hubOnly = widgets::fill(root, "HubOnly");
@@ -175,6 +178,7 @@ void BuildHubScene(engine::World& world) {
     debug.PrintPanel.reset(&debugPanel);
     debug.PrintText.reset(&widgets::label(debugPanel, "PrintText", "", {0, 0}, {660, 110}, theme::captionSize,
                                           theme::inkMuted));
+    BuildHubGuideLock(c);  // the locked puzzle guide and the unlock dialog, over the rest of the canvas
     world.createObject("TTGame").addComponent<TTGameOndestroy>();
     BuildPermitControl(world);  // on Android device builds only
 }
