@@ -26,7 +26,16 @@ Audio::Audio(bool audible) {
 void Audio::startOpeningDevice() {
     if (audible_ || opening_ != Opening::Idle) return;
     opening_ = Opening::Running;
-    opener_ = std::thread([this] { opening_ = openDevice() ? Opening::Opened : Opening::Failed; });
+    opener_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<Audio*>(self)->opening_ = openDevice() ? Opening::Opened : Opening::Failed;
+            return 0;
+        },
+        "audio-open", this);
+    if (!opener_) {
+        log().warn("audio: cannot start opening the device ({}); running silent", SDL_GetError());
+        opening_ = Opening::Idle;
+    }
 }
 
 Audio::~Audio() {
@@ -57,8 +66,13 @@ bool Audio::openDevice() {
     return true;
 }
 
+void Audio::joinOpener() {
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+}
+
 void Audio::waitForDevice() {
-    if (opener_.joinable()) opener_.join();
+    joinOpener();
     takeOpenedDevice();
 }
 
@@ -68,7 +82,7 @@ void Audio::waitForDevice() {
 void Audio::takeOpenedDevice() {
     Opening state = opening_.load();
     if (state == Opening::Idle || state == Opening::Running) return;
-    if (opener_.joinable()) opener_.join();
+    joinOpener();
     opening_ = Opening::Idle;
     if (state != Opening::Opened) return;
     audible_ = true;

@@ -12,8 +12,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
+
+struct SDL_Thread;
 
 namespace engine {
 
@@ -104,7 +105,10 @@ private:
 
     enum class Opening { Idle, Running, Opened, Failed };
     std::atomic<Opening> opening_{Opening::Idle};
-    std::thread opener_;
+    // An SDL thread, not a std::thread: SDL keeps its error text per thread
+    // and frees it only for threads it made itself.
+    SDL_Thread* opener_ = nullptr;
+    void joinOpener();
     bool audible_ = false;
     std::vector<Play> plays_;
     std::vector<Live> voices_;
