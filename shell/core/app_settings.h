@@ -26,5 +26,15 @@ struct AppSettings {
     std::string admobInterstitialId = "ca-app-pub-7136485129830455/6051829374";
     std::string admobRewardedId = "ca-app-pub-7136485129830455/2718493560";
 
+    // Teen mode: the support's four-digit service code that releases a locked
+    // device (PUZZLES_FCM_SERVICE_CODE; none unless configured, never logged),
+    // and the support address named in the password-reset help
+    // (PUZZLES_SUPPORT_EMAIL).
+    std::string fcmServiceCode = EnvironmentOr("PUZZLES_FCM_SERVICE_CODE", "");
+    std::string supportEmail = EnvironmentOr("PUZZLES_SUPPORT_EMAIL", "kefu@luoji-miti.example");
+
     static AppSettings& current();
+
+    // The environment variable's value when it is set and not empty, else `fallback`.
+    static std::string EnvironmentOr(const char* name, const char* fallback);
 };

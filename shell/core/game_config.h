@@ -38,6 +38,29 @@ struct GameConfig {
     static std::string RanksUrl() { return Server() + RanksPath; }
     static std::string LoginUrl() { return Server() + LoginPath; }
     static std::string DebugUrl() { return Server() + DebugPath; }
+
+    // Teen mode. The static values below are the first ones; the overlay's
+    // start-up (CallFCM::InitData) sets those in force before any panel
+    // exists. The operations are defined with the teen mode (teen/).
+    enum class CodeType : std::int32_t {
+        退出 = 1000,            // quit the app
+        关闭青少年模式 = 1001,  // teen mode switched off
+        开启青少年模式 = 1002,  // teen mode switched on
+    };
+    static inline std::int32_t todayOnlineTime = 60;     // seconds allowed today
+    static inline std::int32_t onLineTime = 60;          // seconds allowed Monday to Friday
+    static inline std::int32_t holidayOnLineTime = 160;  // seconds allowed on Saturday and Sunday
+    static inline std::int32_t nightStarTime = 22;       // hour the night block starts
+    static inline std::int32_t endMorning = 8;           // hour it ends
+    static inline float xcTime = 5.0f;                   // seconds the remaining-time notice stays
+    static inline std::string tsTxt;                     // the password-reset help text
+
+    static void StarQSN();
+    static void StopQSN();
+    // True for the guardian password or the support's service code.
+    static bool IsPasword(const std::string& nPassWord);
+    // Seconds as hours with two decimals: 5400 -> "1.50小时".
+    static std::string TimeConversion(int nTime);
 };
 
 // Parses a local date in the pattern "yyyyMMdd"; the epoch when malformed.

@@ -17,6 +17,7 @@
 #include "shell/platform/permit_control_builder.h"
 #include "shell/sound/sound_controls_builder.h"
 #include "shell/ui/widgets.h"
+#include "teen/call_fcm.h"
 
 #include <array>
 
@@ -181,6 +182,7 @@ void BuildHubScene(engine::World& world) {
     BuildHubGuideLock(c);  // the locked puzzle guide and the unlock dialog, over the rest of the canvas
     world.createObject("TTGame").addComponent<TTGameOndestroy>();
     BuildPermitControl(world);  // on Android device builds only
+    BuildCallFCM(world);  // the teen-mode overlay, once per app run
 }
 
 void BuildPlaceholderGameScene(engine::World& world, GameData::GameName game) {

@@ -67,7 +67,9 @@ TEST(CommandLineTest, ScriptPressesButtonsAndDumpsTheScene) {
     TempDir dir;
     auto script = dir.path() / "play.script";
     auto dump = dir.path() / "scene.json";
-    writeFile(script, "# launch 黑白迭代 from page 2\n"
+    writeFile(script, "# past the teen-mode offer, then launch 黑白迭代 from page 2\n"
+                      "wait 0.05\n"
+                      "click FCM_Canvas/Panel1/WzdlBtn\n"
                       "click Canvas/HubPanel/fyPanel/NextBtn\n"
                       "\n"
                       "click Canvas/HubPanel/Page2/HBDD\n"

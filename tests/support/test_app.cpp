@@ -1,6 +1,7 @@
 #include "tests/support/test_app.h"
 
 #include "app/gestures.h"
+#include "teen/panel_controy.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
-TestApp::TestApp(std::function<void(ProgramOptions&)> tweak) {
+TestApp::TestApp(std::function<void(ProgramOptions&)> tweak, TeenOffer offer) {
     ProgramOptions options;
     options.headless = true;
     options.dataDir = dir_.path();
@@ -41,6 +42,16 @@ TestApp::TestApp(std::function<void(ProgramOptions&)> tweak) {
     options.geo = "http://127.0.0.1:9";
     if (tweak) tweak(options);
     program_ = std::make_unique<Program>(std::move(options));
+    if (offer == TeenOffer::Dismissed)
+        if (auto* overlay = PanelControy::nInstace.get()) overlay->CloseFCM();
+}
+
+engine::ManualClock& TestApp::clock() {
+    if (!clock_) {
+        clock_ = std::make_shared<engine::ManualClock>(std::chrono::system_clock::now());
+        world().setClock(clock_);
+    }
+    return *clock_;
 }
 
 engine::HeadlessBackend& TestApp::backend() {

@@ -4,6 +4,7 @@
 // take screenshots, read what was reported to analytics.
 #include "app/program.h"
 #include "engine/backends/headless_backend.h"
+#include "engine/core/clock.h"
 #include "engine/ui/graphic.h"
 
 #include <nlohmann/json.hpp>
@@ -30,8 +31,13 @@ private:
 
 class TestApp {
 public:
+    // The teen-mode overlay offers teen mode at every start, over every
+    // scene. A test app dismisses that offer before the first frame (as its
+    // "我知道了" does) unless the test is about the teen mode.
+    enum class TeenOffer { Dismissed, Shown };
+
     // `tweak` may change the options before the program is built.
-    explicit TestApp(std::function<void(ProgramOptions&)> tweak = {});
+    explicit TestApp(std::function<void(ProgramOptions&)> tweak = {}, TeenOffer offer = TeenOffer::Dismissed);
 
     Program& program() { return *program_; }
     engine::World& world() { return program_->world(); }
@@ -52,12 +58,16 @@ public:
     const engine::DrawList& lastFrame() { return program_->runtime().lastFrame(); }
     // Every line of analytics.jsonl.
     std::vector<nlohmann::json> analytics() const;
+    // Puts the program on a wall clock the test sets (local date, hour,
+    // weekday); set it before the first frame for start-up to see it.
+    engine::ManualClock& clock();
 
 private:
     void play(const std::vector<std::vector<engine::InputEvent>>& batches);
 
     TempDir dir_;
     std::unique_ptr<Program> program_;
+    std::shared_ptr<engine::ManualClock> clock_;
 };
 
 }  // namespace testing_support
