@@ -20,6 +20,9 @@ struct VerbRule {
 constexpr VerbRule kVerbs[] = {{"wait", 1, 1},       {"click", 1, 1}, {"drag", 4, 5}, {"key", 1, 1},
                                {"type", 1, 1},       {"screenshot", 1, 1}, {"dump", 1, 1}, {"quit", 0, 0}};
 
+// Verbs whose one argument is the rest of the line.
+bool takesWholeLine(const std::string& verb) { return verb == "click" || verb == "screenshot" || verb == "dump"; }
+
 bool parseNumber(const std::string& s, double& out) {
     try {
         std::size_t used = 0;
@@ -61,6 +64,12 @@ bool ScriptRunner::parse(const std::string& text, std::string& error) {
             std::getline(words, rest);
             if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
             action.args.push_back(rest);
+        } else if (takesWholeLine(action.verb)) {
+            // Scene paths and file names may hold spaces ("Btns Holder").
+            std::string rest;
+            std::getline(words, rest);
+            std::size_t first = rest.find_first_not_of(" \t"), last = rest.find_last_not_of(" \t");
+            if (first != std::string::npos) action.args.push_back(rest.substr(first, last - first + 1));
         } else {
             for (std::string w; words >> w;) action.args.push_back(w);
         }

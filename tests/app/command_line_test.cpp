@@ -100,6 +100,7 @@ TEST(CommandLineTest, ScriptFailuresExitWithThree) {
     };
     const Case cases[] = {
         {"click Canvas/HubPanel/Page1/Nope\n", "nothing at Canvas/HubPanel/Page1/Nope"},
+        {"click  Canvas/Btns Holder/BtnLevel1 \n", "nothing at Canvas/Btns Holder/BtnLevel1"},  // a path may hold spaces
         {"click Canvas/HubPanel/Page2/HBDD\n", "is not active"},  // page 2 is hidden at start
         {"wait soon\n", "not a number"},
         {"jump 3\n", "unknown action"},
