@@ -225,7 +225,14 @@ void appendShape(std::vector<Vertex>& out, const ShapeStyle& style, const Rect& 
         case Shape::RoundedRect: appendRoundedRect(out, style, local, color, toScreen); break;
         case Shape::Circle: appendEllipse(out, local, color, toScreen); break;
         case Shape::Star: appendStar(out, style, local, color, toScreen); break;
-        case Shape::Arrow: appendArrow(out, local, color, toScreen); break;
+        case Shape::Arrow: {
+            Vec2 c = local.center();
+            Affine2 turn = style.angle == 0 ? Affine2{}
+                                            : Affine2::translate(c) * Affine2::rotation(style.angle) *
+                                                  Affine2::translate({-c.x, -c.y});
+            appendArrow(out, local, color, toScreen * turn);
+            break;
+        }
         case Shape::Ring: {
             float t = style.thickness > 0 ? style.thickness : 0.15f * std::min(local.w, local.h) / 2;
             appendEllipseBand(out, local, t, color, toScreen);

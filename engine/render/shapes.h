@@ -16,7 +16,10 @@ struct ShapeStyle {
     float thickness = 0;       // Ring: width of the band; 0 = 15% of the radius
     int points = 5;            // Star
     float innerRatio = 0.45f;  // Star: inner radius / outer radius
-    // Arrow points along +x of the local rect (rotate the object to turn it).
+    // Arrow: the way it points, in degrees counter-clockwise from +x of the
+    // local rect, turning about the rect's centre (a square rect turns
+    // cleanly). Rotating the object turns it as well.
+    float angle = 0;
 };
 
 // Appends the triangles that fill `shape` inside `local` to `out`, each vertex

@@ -107,6 +107,24 @@ TEST(Shapes, ArrowPointsAlongPlusX) {
     EXPECT_FALSE(covers(out, {5, 2}));    // and is thinner than the head
 }
 
+TEST(Shapes, AnArrowTurnsToItsAngleAboutTheCentre) {
+    struct Case {
+        float angle;
+        Vec2 tip, besideTip, offTheArrow;
+    };
+    // The local rect is 100 x 100 with y up; the tip lies on the edge the arrow points to.
+    for (Case c : {Case{90, {50, 99}, {2, 99}, {95, 25}}, Case{180, {1, 50}, {1, 98}, {75, 95}},
+                   Case{-90, {50, 1}, {98, 1}, {5, 75}}}) {
+        ShapeStyle s = styleOf(Shape::Arrow);
+        s.angle = c.angle;
+        std::vector<Vertex> out;
+        appendShape(out, s, {0, 0, 100, 100}, {}, Affine2{});
+        EXPECT_TRUE(covers(out, c.tip)) << c.angle;
+        EXPECT_FALSE(covers(out, c.besideTip)) << c.angle;
+        EXPECT_FALSE(covers(out, c.offTheArrow)) << c.angle;
+    }
+}
+
 TEST(Shapes, StarHasItsPointsAndNotches) {
     ShapeStyle s = styleOf(Shape::Star);
     s.points = 5;
