@@ -17,6 +17,8 @@ struct GameConfig {
     static constexpr int PlatID = 1;
     static constexpr int ChnlID = static_cast<int>(ChnlType::HYKB);
     static constexpr int vrfVersion = 2;
+    // 黑白迭代's number of levels.
+    static constexpr int maxLeve = 100;
 
     // 2020-06-11 00:00 local time, parsed once from "20200611" ("yyyyMMdd").
     static const std::chrono::system_clock::time_point tsTime;

@@ -1,0 +1,158 @@
+#include "games/hbdd/creat_map.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/res/resources.h"
+#include "games/hbdd/board_builder.h"
+#include "games/hbdd/game_control.h"
+#include "games/hbdd/l_item_controy.h"
+#include "games/hbdd/map_controy.h"
+#include "games/hbdd/level_control.h"
+#include "shell/timer/time_manager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+namespace hbdd {
+
+namespace {
+
+std::optional<int> parseWhole(const std::string& text, int low, int high) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+engine::GameObject* liveBoardUnder(engine::GameObject* parent) {
+    if (!parent) return nullptr;
+    for (engine::GameObject* child : parent->children())
+        if (!child->destroyed()) return child;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<int> CreatMap::ParseLevelNumber(const std::string& text) { return parseWhole(text, 1, kMaxSavedLevel); }
+
+void CreatMap::Status(const std::string& text, bool fault) {
+    if (fault) engine::log().warn("黑白迭代 creation tool: {}", text);
+    else engine::log().info("黑白迭代 creation tool: {}", text);
+    if (engine::Text* t = statusText.get()) t->text = text;
+}
+
+void CreatMap::CreateMapClick() {
+    engine::GameObject* parent = mapParent.get();
+    if (!parent) return;
+    const auto n = parseWhole(nInput ? nInput->text() : std::string(), 1, kMaxBoardSize);
+    if (!n) {
+        Status(std::string("边长须为 1 到 ").append(std::to_string(kMaxBoardSize)).append(" 的整数"), true);
+        return;
+    }
+    // A level loaded for a look leaves its target board behind, which would
+    // keep the tool out of creation mode: both boards go, and the taps of
+    // the old board with them.
+    GameControl* game = GameControl::nInstace.get();
+    if (game) {
+        game->InitMap();
+        game->djList.clear();
+    } else if (engine::GameObject* old = liveBoardUnder(parent)) {
+        world().destroy(*old);
+    }
+    if (MapControy* map = MapControy::nInstace.get()) map->InitData(*n);
+    // Built at scale 1 as the tool lays it out; the parent is scaled so the
+    // board fits the stage however large it is.
+    LevelFile layout = MakeLayout(*n, 1, wightCub);
+    engine::GameObject& board = BuildBoard(*parent, layout);
+    const float fit = std::min(1.0f, kBoardSide / (wightCub * static_cast<float>(*n)));
+    parent->setLocalScale({fit, fit, 1});
+    std::vector<lItemControy*> cells;
+    board.getComponentsInChildren(cells, true);
+    for (lItemControy* cell : cells) cell->SetClickable(true);
+    Status(std::string("已生成 ").append(std::to_string(*n)).append("×").append(std::to_string(*n)).append(" 空白棋盘"),
+           false);
+}
+
+void CreatMap::LoadLeve() {
+    const std::string text = loadInput ? loadInput->text() : std::string();
+    const auto level = parseWhole(text, 1, kMaxSavedLevel);
+    if (!level) {
+        Status("关卡号须为数字", true);
+        return;
+    }
+    if (GameControl* game = GameControl::nInstace.get()) game->Loadleve(*level);
+}
+
+void CreatMap::ShowTool(bool show) {
+    gameObject().setActive(show);
+    GameControl* game = GameControl::nInstace.get();
+    if (!game) return;
+    if (!show) {
+        game->Loadleve(std::max(game->dicLeve, 1));
+        return;
+    }
+    for (const auto* panel : {&game->gameOver, &game->tsPanel, &game->tgPanel})
+        if (engine::GameObject* o = panel->get()) o->setActive(false);
+    if (game->nLevelControl) game->nLevelControl->gameObject().setActive(false);
+    if (TimeManager* timer = TimeManager::nInstace.get()) timer->StopTime();
+    game->InitMap();
+    game->djList.clear();
+}
+
+std::optional<LevelFile> CreatMap::MadeLevel() const {
+    engine::GameObject* board = liveBoardUnder(mapParent.get());
+    GameControl* game = GameControl::nInstace.get();
+    if (!board || !game || !game->IsCrete()) return std::nullopt;
+    // Taps in effect: undo has taken its taps out of djList already; a cell
+    // tapped twice is back as it was.
+    std::map<std::pair<int, int>, int> count;
+    std::vector<CellPos> order;
+    for (const engine::Vec2& tap : game->djList) {
+        const CellPos p{static_cast<int>(tap.x), static_cast<int>(tap.y)};
+        if (count[{p.x, p.y}]++ == 0) order.push_back(p);
+    }
+    std::vector<CellPos> solution;
+    for (const CellPos& p : order)
+        if (count[{p.x, p.y}] % 2 == 1) solution.push_back(p);
+
+    LevelFile level = ReadBoard(*board, std::move(solution));
+    std::string error;
+    auto checked = ParseLevel(WriteLevel(level), error);  // the same checks as loading
+    if (!checked) {
+        engine::log().error("黑白迭代 creation tool: the board does not make a level: {}", error);
+        return std::nullopt;
+    }
+    // Placed and scaled as the shipped levels are, to fit the stage.
+    const LevelFile fitted = MakeLayout(checked->size(), FitScale(checked->size(), kBoardSide), wightCub);
+    checked->x = fitted.x;
+    checked->y = fitted.y;
+    checked->scale = fitted.scale;
+    return checked;
+}
+
+bool CreatMap::SaveMapClick() {
+    const auto number = ParseLevelNumber(loadInput ? loadInput->text() : std::string());
+    if (!number) {
+        Status(std::string("关卡号须为 1 到 ").append(std::to_string(kMaxSavedLevel)).append(" 的数字"), true);
+        return false;
+    }
+    const auto level = MadeLevel();
+    if (!level) {
+        Status("没有可保存的棋盘:先生成棋盘", true);
+        return false;
+    }
+    auto* resources = world().system<engine::Resources>();
+    // The path is built here from the number alone, never from the player's text.
+    const std::string path = std::string("Gamehbdd/Map").append(std::to_string(*number)).append(".json");
+    if (!resources || !resources->writeAuthored(path, WriteLevel(*level))) {
+        Status(std::string("保存失败:").append(path), true);
+        return false;
+    }
+    Status(std::string("已保存 ").append(path), false);
+    return true;
+}
+
+}  // namespace hbdd

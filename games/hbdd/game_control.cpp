@@ -1,0 +1,227 @@
+#include "games/hbdd/game_control.h"
+
+#include "ads/ads_control.h"
+#include "analytics/call_umeng.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/res/resources.h"
+#include "games/hbdd/board_builder.h"
+#include "games/hbdd/l_item_controy.h"
+#include "games/hbdd/level_control.h"
+#include "games/hbdd/level_file.h"
+#include "games/hbdd/map_controy.h"
+#include "games/hbdd/map_data.h"
+#include "games/hbdd/stage_panel.h"
+#include "games/hbdd/toast.h"
+#include "shell/core/game_config.h"
+#include "shell/core/game_data.h"
+#include "shell/data/data_save.h"
+#include "shell/timer/time_manager.h"
+
+namespace hbdd {
+
+engine::Ref<GameControl> GameControl::nInstace;
+
+namespace {
+
+int currentGame() { return static_cast<int>(GameData::dicGame); }
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.get()) o->setActive(active);
+}
+
+// The first child of `parent` that is not on its way out (a board replaced
+// in this frame is destroyed only at its end).
+engine::GameObject* firstLiveChild(const engine::GameObject* parent) {
+    if (!parent) return nullptr;
+    for (engine::GameObject* child : parent->children())
+        if (!child->destroyed()) return child;
+    return nullptr;
+}
+
+}  // namespace
+
+void GameControl::awake() { nInstace.reset(this); }
+
+void GameControl::start() {
+    if (Creatpanel && Creatpanel->activeSelf()) return;  // creation mode
+    if (LevelControl* chooser = nLevelControl.get()) chooser->InitLevelBtn(kGameNumber);
+    const int n = DataSave::GetMaxLeve(kMaxLeveId);
+    const int level = n == 0 ? 1 : n + 1;
+    if (level > GameConfig::maxLeve) {
+        setActive(tgPanel, true);
+        if (LevelControl* chooser = nLevelControl.get()) chooser->gameObject().setActive(true);
+        return;
+    }
+    Loadleve(level);
+}
+
+void GameControl::AddPClick(engine::Vec2 nV) {
+    djList.push_back(nV);
+    if (!IsCrete()) return;
+    engine::GameObject* board = firstLiveChild(playMap.get());
+    if (MapData* data = board ? board->getComponent<MapData>() : nullptr) data->AddSave(nV);
+}
+
+bool GameControl::IsCrete() const { return firstLiveChild(targetMap.get()) == nullptr; }
+
+void GameControl::cxClick() {
+    if (djList.empty()) return;
+    const engine::Vec2 last = djList.back();
+    djList.pop_back();
+    MapControy* map = MapControy::nInstace.get();
+    if (!map) return;
+    const auto column = map->items.find(static_cast<int>(last.x));
+    lItemControy* cell = nullptr;
+    if (column != map->items.end()) {
+        const auto found = column->second.find(static_cast<int>(last.y));
+        if (found != column->second.end()) cell = found->second.get();
+    }
+    if (cell) cell->cxClick();
+    else map->JudClick(last);
+}
+
+void GameControl::TSBtn() {
+    AdsControl* ads = AdsControl::Instance.get();
+    if (!ads || !ads->CanReward()) {
+        Toast("暂无广告资源!");
+        return;
+    }
+    isShow = true;
+    if (CallUmeng* umeng = CallUmeng::Instance.get()) umeng->ClickSelfAD();
+    engine::Ref<GameControl> self(this);
+    ads->ShowReward([self](const std::string&, AdvertType type) {
+        if (GameControl* game = self.get()) game->OnHintAdvert(type);
+    });
+}
+
+void GameControl::OnHintAdvert(AdvertType type) {
+    if (type != AdvertType::Reward) {
+        Toast("观看广告未完成!");
+        return;
+    }
+    Loadleve(dicLeve);
+    ShowGameOver(false);
+    setActive(tsPanel, true);
+    if (CallUmeng* umeng = CallUmeng::Instance.get()) umeng->ShowSelfAD();
+}
+
+void GameControl::xybClick() {
+    MapData* board = MapData::nInstace.get();
+    if (!board || !board->NextBZCell()) return;
+    // The penalty goes on before the step, so the step that completes the
+    // level is part of the time the pass stores.
+    if (TimeManager* timer = TimeManager::nInstace.get()) {
+        const int game = currentGame();
+        timer->SetTimer(game, timer->GetTimer(game) + kStepPenalty);
+        ShowTime(timer->GetTimer(game));
+    }
+    board->zxNextBZ();
+    Toast(std::string("罚时:").append(std::to_string(kStepPenalty)).append("秒"));
+}
+
+void GameControl::ShowTime(int seconds) {
+    if (engine::Text* t = timeTxt.get()) t->text = TimeManager::TImeConversion(seconds);
+}
+
+void GameControl::PassLevel() {
+    ShowGameOver(true);
+    setActive(tsPanel, false);
+    TimeManager* timer = TimeManager::nInstace.get();
+    if (timer) timer->StopTime();
+    if (dicLeve % 3 == 0 && !isShow) {
+        if (AdsControl* ads = AdsControl::Instance.get()) ads->ShowInsert({});
+    }
+    const int nScore = timer ? timer->GetTimer(kGameNumber) : 0;
+    DataSave::SetBestTime(kBestTimeId, dicLeve, nScore);
+    DataSave::SetMaxLeve(kMaxLeveId, dicLeve);
+}
+
+void GameControl::ShowGameOver(bool isOver) {
+    engine::GameObject* panel = gameOver.get();
+    if (!panel) return;
+    panel->setActive(isOver);
+    if (!isOver) return;
+    engine::GameObject* line = panel->find("Time/Text");
+    engine::Text* shown = line ? line->getComponent<engine::Text>() : nullptr;
+    if (shown && timeTxt) shown->text = timeTxt->text;
+}
+
+std::optional<LevelFile> GameControl::ReadLevel(int nLeve) const {
+    const std::string path = std::string("Gamehbdd/Map").append(std::to_string(nLeve));
+    auto* resources = world().system<engine::Resources>();
+    const auto text = resources ? resources->loadText(path) : std::nullopt;
+    if (!text) {
+        engine::log().error("黑白迭代: level resource {} is missing", path);
+        return std::nullopt;
+    }
+    std::string error;
+    auto level = ParseLevel(*text, error);
+    if (!level) engine::log().error("黑白迭代: level resource {} is not a valid level: {}", path, error);
+    return level;
+}
+
+void GameControl::Loadleve(int nLeve) {
+    if (nLeve >= GameConfig::maxLeve + 1) {
+        setActive(tgPanel, true);
+        return;
+    }
+    if (nLeve < 1) {
+        engine::log().error("黑白迭代: there is no level {}; levels start at 1", nLeve);
+        return;
+    }
+    isShow = false;
+    djList.clear();
+    TimeManager* timer = TimeManager::nInstace.get();
+    if (timer) {
+        timer->SetTimer(currentGame(), 0);
+        timer->StarTime(timeTxt.get());
+    }
+    ShowTime(0);
+    setActive(tgPanel, false);
+    if (LevelControl* chooser = nLevelControl.get()) chooser->gameObject().setActive(false);
+    InitMap();
+    dicLeve = nLeve;
+    if (StagePanel* stage = StagePanel::nInstace.get()) stage->InitUI(nLeve);
+
+    const auto level = ReadLevel(nLeve);
+    if (!level) {
+        if (timer) timer->StopTime();
+        return;
+    }
+    if (MapControy* map = MapControy::nInstace.get()) map->InitData(level->size());
+
+    // The target board first, so the play board's MapData is the latest.
+    for (engine::GameObject* parent : {targetMap.get(), playMap.get()}) {
+        if (!parent) continue;
+        parent->setLocalScale({1, 1, 1});  // the creation tool may have scaled it
+        const bool play = parent == playMap.get();
+        engine::GameObject& board = BuildBoard(*parent, *level);
+        std::vector<lItemControy*> cells;
+        board.getComponentsInChildren(cells, true);
+        for (lItemControy* cell : cells) {
+            cell->SetClickable(play);
+            if (play) cell->InitClick();
+        }
+    }
+    if (CallUmeng* umeng = CallUmeng::Instance.get())
+        umeng->LoadGameNumber(ToString(GameData::dicGame).append("_").append(std::to_string(dicLeve)));
+}
+
+void GameControl::NextLeveClick() {
+    ShowGameOver(false);
+    Loadleve(dicLeve + 1);
+}
+
+void GameControl::RepleaseLeveClick() {
+    ShowGameOver(false);
+    Loadleve(dicLeve);
+}
+
+void GameControl::InitMap() {
+    for (engine::GameObject* parent : {targetMap.get(), playMap.get()})
+        if (parent)
+            for (engine::GameObject* child : parent->children()) world().destroy(*child);
+}
+
+}  // namespace hbdd

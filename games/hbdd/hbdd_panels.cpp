@@ -1,0 +1,230 @@
+#include "games/hbdd/hbdd_panels.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/masks.h"
+#include "engine/ui/scroll_rect.h"
+#include "games/hbdd/creat_map.h"
+#include "games/hbdd/game_control.h"
+#include "games/hbdd/level_art.h"
+#include "games/hbdd/level_control.h"
+#include "games/hbdd/level_item.h"
+#include "games/hbdd/stage_panel.h"
+#include "shell/hub/scene_load.h"
+#include "shell/ui/widgets.h"
+
+#include <string>
+
+namespace hbdd {
+
+using engine::GameObject;
+using engine::Vec2;
+using widgets::ButtonKind;
+
+namespace {
+
+constexpr float kAreaX = 178;     // centres of the two board areas
+constexpr float kAreaY = 170;
+constexpr Vec2 kAreaSize{344, 424};
+constexpr float kBackdropSide = 336;
+constexpr float kBoardY = -22;   // the board square inside its area
+
+// A button that calls `click` on `target` while it lives.
+template <class Target>
+engine::Button& actionButton(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
+                             Vec2 size, ButtonKind kind, Target& target, void (Target::*click)()) {
+    engine::Ref<Target> ref(target);
+    return widgets::button(parent, name, text, pos, size, kind, [ref, click] {
+        if (Target* t = ref.get()) (t->*click)();
+    });
+}
+
+// One board area: a card with a caption and a tinted square behind the board
+// parent, so white cells stand out from the card.
+GameObject& boardArea(GameObject& stage, const std::string& name, const std::string& caption,
+                      const std::string& parentName, float x) {
+    GameObject& area = widgets::panel(stage, name, {x, kAreaY}, kAreaSize).gameObject();
+    widgets::label(area, "Caption", caption, {0, kAreaSize.y / 2 - 34}, {kAreaSize.x - 24, 48}, theme::bodySize,
+                   theme::inkMuted, true);
+    auto& backdrop = widgets::rect(area, "Backdrop", {0, kBoardY}, {kBackdropSide, kBackdropSide}, theme::surfaceAlt);
+    backdrop.shape.shape = engine::Shape::RoundedRect;
+    backdrop.shape.cornerRadius = theme::smallRadius;
+    return widgets::node(area, parentName, {0, kBoardY}, {kBoardSide, kBoardSide});
+}
+
+engine::InputField& numberEntry(GameObject& parent, const std::string& name, const std::string& hint, Vec2 pos,
+                                Vec2 size, int limit) {
+    auto& box = widgets::panel(parent, name, pos, size, theme::background, theme::smallRadius);
+    box.outlineColor = theme::surfaceAlt;
+    GameObject& o = box.gameObject();
+    auto& field = o.addComponent<engine::InputField>();
+    field.contentType = engine::InputField::ContentType::IntegerNumber;
+    field.characterLimit = limit;
+    auto& text = widgets::label(o, "Text", "", {0, 0}, {size.x - 32, size.y}, theme::bodySize);
+    auto& placeholder = widgets::label(o, "Placeholder", hint, {0, 0}, {size.x - 32, size.y}, theme::bodySize,
+                                       theme::inkMuted);
+    field.textComponent.reset(&text);
+    field.placeholder.reset(&placeholder);
+    return field;
+}
+
+}  // namespace
+
+StagePanel& BuildStage(GameObject& canvas, GameControl& game) {
+    GameObject& stage = widgets::fill(canvas, "StagePanel");
+    auto& panel = stage.addComponent<StagePanel>();
+    engine::Ref<StagePanel> stageRef(panel);
+    GameObject& bar = widgets::titleBar(stage, "黑白迭代", [stageRef] {
+        if (StagePanel* s = stageRef.get()) s->HomeClick();
+    });
+    panel.nText.reset(bar.findChild("Title")->getComponent<engine::Text>());
+
+    auto& time = widgets::panel(stage, "Time", {0, 430}, {300, 72}, theme::surface, 36);
+    widgets::label(time.gameObject(), "Caption", "用时", {-86, 0}, {90, 60}, theme::bodySize, theme::inkMuted);
+    auto& timeText = widgets::label(time.gameObject(), "Text", "0秒", {36, 0}, {180, 60}, theme::bodySize, theme::ink,
+                                    true);
+    timeText.wrap = false;
+    timeText.minFontSize = 20;
+    game.timeTxt.reset(&timeText);
+
+    game.targetMap.reset(&boardArea(stage, "TargetArea", "目标图案", "targetMap", -kAreaX));
+    GameObject& playMap = boardArea(stage, "PlayArea", "点击翻转", "playMap", kAreaX);
+    game.playMap.reset(&playMap);
+    panel.mapParent.reset(&playMap);
+
+    auto& rules = widgets::label(stage, "Rules",
+                                 "点一个格子,它和上下左右相邻的格子一起黑白互换。让右边的图案和左边一样,就过关了。",
+                                 {0, -100}, {640, 110}, theme::captionSize, theme::inkMuted);
+    rules.lineSpacing = 1.3f;
+
+    GameObject& controls = widgets::node(stage, "Controls", {0, -250}, {720, 110});
+    actionButton(controls, "CXBtn", "撤销", {-230, 0}, {200, theme::buttonHeight}, ButtonKind::Secondary, game,
+                 &GameControl::cxClick);
+    actionButton(controls, "TSBtn", "提示", {0, 0}, {200, theme::buttonHeight}, ButtonKind::Accent, game,
+                 &GameControl::TSBtn);
+    actionButton(controls, "LevelBtn", "选关", {230, 0}, {200, theme::buttonHeight}, ButtonKind::Primary, panel,
+                 &StagePanel::LevelClick);
+    return panel;
+}
+
+GameObject& BuildHintPanel(GameObject& canvas, GameControl& game) {
+    GameObject& hint = widgets::panel(canvas, "TSPanel", {0, -420}, {660, 150}).gameObject();
+    auto& body = widgets::label(hint, "Body", "看完广告,关卡已重新开始。按下一步跟着提示走,每步罚时 20 秒。",
+                                {-110, 0}, {400, 120}, theme::captionSize, theme::ink);
+    body.lineSpacing = 1.25f;
+    actionButton(hint, "XybBtn", "下一步", {210, 0}, {200, theme::buttonHeight}, ButtonKind::Primary, game,
+                 &GameControl::xybClick);
+    hint.setActive(false);
+    return hint;
+}
+
+GameObject& BuildPassPanel(GameObject& canvas, GameControl& game) {
+    GameObject& over = widgets::dialog(canvas, "GameOver", {560, 600});
+    over.findChild("title")->getComponent<engine::Text>()->text = "恭喜过关!";
+    GameObject& time = widgets::node(over, "Time", {0, 80}, {440, 90});
+    widgets::label(time, "Caption", "用时", {-150, 0}, {120, 70}, theme::bodySize, theme::inkMuted);
+    auto& line = widgets::label(time, "Text", "", {50, 0}, {300, 80}, theme::headingSize, theme::primaryDark, true);
+    line.wrap = false;
+    line.minFontSize = 24;
+    actionButton(over, "NextBtn", "下一关", {0, -90}, {320, theme::buttonHeight}, ButtonKind::Primary, game,
+                 &GameControl::NextLeveClick);
+    actionButton(over, "ReplayBtn", "重玩本关", {0, -205}, {320, theme::buttonHeight}, ButtonKind::Secondary, game,
+                 &GameControl::RepleaseLeveClick);
+    return over;
+}
+
+GameObject& BuildAllPassedPanel(GameObject& canvas, StagePanel& stage) {
+    GameObject& done = widgets::dialog(canvas, "TGPanel", {600, 560});
+    done.findChild("title")->getComponent<engine::Text>()->text = "恭喜通关!";
+    done.findChild("Body")->getComponent<engine::Text>()->text = "全部关卡都已通过,新的关卡正在制作中,敬请期待。";
+    engine::Ref<StagePanel> stageRef(stage);
+    engine::Ref<GameObject> doneRef(done);
+    widgets::button(done, "LevelBtn", "选关", {-130, -180}, {220, theme::buttonHeight}, ButtonKind::Secondary,
+                    [stageRef, doneRef] {
+                        if (GameObject* d = doneRef.get()) d->setActive(false);
+                        if (StagePanel* s = stageRef.get()) s->LevelClick();
+                    });
+    actionButton(done, "HomeBtn", "主页", {130, -180}, {220, theme::buttonHeight}, ButtonKind::Primary, stage,
+                 &StagePanel::HomeClick);
+    return done;
+}
+
+LevelControl& BuildChooser(GameObject& canvas, int levels) {
+    GameObject& root = widgets::fill(canvas, "LevelPanel");
+    root.addComponent<engine::Image>().setColor(theme::background);  // takes the taps meant for the stage
+    auto& chooser = root.addComponent<LevelControl>();
+    chooser.PassImage = OpenLevelImage();
+    chooser.LockImage = LockedLevelImage();
+    chooser.NpassImage = OpenLevelImage();
+
+    widgets::label(root, "Title", "选择关卡", {0, 550}, {480, 90}, theme::titleSize, theme::ink, true);
+    engine::Ref<GameObject> rootRef(root);
+    widgets::button(root, "CloseBtn", "返回", {-360 + theme::margin + 60, 550}, {120, 72}, ButtonKind::Secondary,
+                    [rootRef] {
+                        if (GameObject* r = rootRef.get()) r->setActive(false);
+                    });
+
+    constexpr int columns = 5;
+    constexpr float tile = 116, pitch = 134, top = 20;
+    const Vec2 viewSize{680, 1040};
+    GameObject& view = widgets::node(root, "Scroll", {0, -70}, viewSize);
+    view.addComponent<engine::Image>().setColor(theme::background.withAlpha(0));  // drags start anywhere in it
+    view.addComponent<engine::RectMask>();
+    GameObject& content = view.world().createObject("Content", &view);
+    auto& contentRect = content.addComponent<engine::RectTransform>();
+    contentRect.anchorAt({0.5f, 1});
+    contentRect.pivot = {0.5f, 1};
+    const int rows = (levels + columns - 1) / columns;
+    contentRect.sizeDelta = {viewSize.x, top * 2 + pitch * static_cast<float>(rows)};
+    contentRect.setAnchoredPosition({0, 0});
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.content.reset(&contentRect);
+    chooser.btnParent.reset(&content);
+
+    for (int i = 0; i < levels; ++i) {
+        const float x = (static_cast<float>(i % columns) - (columns - 1) / 2.0f) * pitch;
+        const float y = -(top + pitch / 2 + pitch * static_cast<float>(i / columns));
+        GameObject& cell = widgets::node(content, "Level" + std::to_string(i + 1), {x, y}, {tile, tile});
+        auto& rect = *cell.getComponent<engine::RectTransform>();
+        rect.anchorAt({0.5f, 1});
+        rect.setAnchoredPosition({x, y});
+        GameObject& face = widgets::fill(cell, "Image");
+        auto& image = face.addComponent<engine::Image>();
+        image.picture = chooser.LockImage;
+        auto& number = widgets::label(face, "Text", "", {0, 0}, {tile, tile}, 40, theme::onPrimary, true);
+        number.wrap = false;
+        auto& button = cell.addComponent<engine::Button>();
+        button.targetGraphic.reset(&image);
+        auto& item = cell.addComponent<LevelItem>();
+        engine::Ref<LevelItem> itemRef(item);
+        button.onClick.add([itemRef] {
+            if (LevelItem* it = itemRef.get()) it->OnClick();
+        });
+    }
+    root.setActive(false);
+    return chooser;
+}
+
+CreatMap& BuildCreationTool(GameObject& canvas, GameObject& mapParent) {
+    GameObject& tool = widgets::panel(canvas, "CreatPanel", {0, -470}, {680, 300}).gameObject();
+    auto& creat = tool.addComponent<CreatMap>();
+    creat.mapParent.reset(&mapParent);
+    creat.nInput.reset(&numberEntry(tool, "SizeInput", "边长,如 5", {-170, 80}, {300, 84}, 2));
+    actionButton(tool, "CreateBtn", "生成棋盘", {170, 80}, {300, 84}, ButtonKind::Primary, creat,
+                 &CreatMap::CreateMapClick);
+    creat.loadInput.reset(&numberEntry(tool, "LevelInput", "关卡号", {-170, -22}, {300, 84}, 4));
+    actionButton(tool, "LoadBtn", "载入", {90, -22}, {140, 84}, ButtonKind::Secondary, creat, &CreatMap::LoadLeve);
+    engine::Ref<CreatMap> creatRef(creat);
+    widgets::button(tool, "SaveBtn", "保存", {250, -22}, {140, 84}, ButtonKind::Accent, [creatRef] {
+        if (CreatMap* c = creatRef.get()) c->SaveMapClick();
+    });
+    auto& status = widgets::label(tool, "Status", "生成棋盘后点击格子出题,点过的格子就是答案。", {0, -110},
+                                  {640, 52}, theme::captionSize, theme::inkMuted);
+    status.wrap = false;
+    status.minFontSize = 16;
+    creat.statusText.reset(&status);
+    tool.setActive(false);
+    return creat;
+}
+
+}  // namespace hbdd

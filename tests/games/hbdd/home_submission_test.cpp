@@ -1,0 +1,79 @@
+// The home button: the game's result (highest level, the best times of
+// levels 1 to it summed) goes to the real leaderboard server, then the hub.
+#include "engine/net/http.h"
+#include "platform/device_id.h"
+#include "shell/core/game_data.h"
+#include "shell/rank/rank_control.h"
+#include "tests/games/hbdd/support/hbdd_stage.h"
+#include "tests/shell/rank/support/puzzle_server_process.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace hbdd_home_submission_test {
+
+using hbdd_test::HbddStage;
+
+// GET on the server: the body of a 200 answer, "" otherwise.
+std::string Get(const rank_test::PuzzleServerProcess& server, const std::string& pathAndQuery) {
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_connection_timeout(5);
+    auto answer = client.Get(pathAndQuery.c_str());
+    return answer && answer->status == 200 ? answer->body : "";
+}
+
+// Another player's result in 黑白迭代.
+bool SeedPlayer(const rank_test::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
+    const std::string query = "/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=6&city=&province=&key=" + key +
+                              "&value1=" + std::to_string(value1) + "&value2=" + std::to_string(value2);
+    return !Get(server, query).empty();
+}
+
+// Stored maximum 3 and best times 40, none, 55 send (6, 3, 95). The server
+// ranks the player against results around it, and only (3, 95) comes third:
+// (4, 200) and (3, 94) are better, (3, 95) ties, (3, 96) and (2, 10) are worse.
+TEST(HbddHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
+    testing_support::TempDir serverDir;
+    rank_test::PuzzleServerProcess server(serverDir.path());
+    ASSERT_GT(server.port(), 0) << server.log();
+    for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 200}, {"better-b", 3, 94}, {"tie", 3, 95},
+                               {"worse-a", 3, 96}, {"worse-b", 2, 10}})
+        ASSERT_TRUE(SeedPlayer(server, key, v1, v2)) << server.log();
+
+    hbdd_test::StageSetup setup;
+    setup.server = server.url();
+    setup.settings = {{"MaxLeve6", 3},
+                      {"BestScore_黑白迭代_1", 40},
+                      {"BestScore_黑白迭代_3", 55},
+                      {"BestScore_黑白迭代_4", 1000},   // beyond the highest level: not summed
+                      {"BestScore_6_2", 500}};          // another key's time: not summed
+    HbddStage stage(setup);
+    auto& app = stage.app();
+    // Let the start-up queries end first.
+    for (int i = 0; i < 300 && engine::Http::of(app.world()).inFlight() > 0; ++i) {
+        app.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
+    app.frames(2);
+    EXPECT_EQ(app.world().sceneIndex(), 0);
+    EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
+    for (int i = 0; i < 600 && RankControl::Instance->Get(6).country_rank < 0; ++i) {
+        app.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(RankControl::Instance->Get(6).country_rank, 3);
+    EXPECT_EQ(app.text("Canvas/HubPanel/Page2/HBDD/RankText"), "全国:第 3名");
+
+    // The server holds the device's result at that rank.
+    const std::string again = Get(server, "/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=6&city=&province=&key=" +
+                                         platform::DeviceId::Get());
+    EXPECT_NE(again.find("\"country\":3"), std::string::npos) << again;
+}
+
+}  // namespace hbdd_home_submission_test
