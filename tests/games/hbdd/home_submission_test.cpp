@@ -53,8 +53,10 @@ TEST(HbddHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
                       {"BestScore_6_2", 500}};          // another key's time: not summed
     HbddStage stage(setup);
     auto& app = stage.app();
-    // Let the start-up queries end first.
-    for (int i = 0; i < 300 && engine::Http::of(app.world()).inFlight() > 0; ++i) {
+    // Let the start-up queries end first: the rank query (no result yet, rank 0)
+    // may be sent only after another one answered.
+    for (int i = 0; i < 600 && (engine::Http::of(app.world()).inFlight() > 0 ||
+                                RankControl::Instance->Get(6).country_rank < 0); ++i) {
         app.frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -63,7 +65,7 @@ TEST(HbddHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    for (int i = 0; i < 600 && RankControl::Instance->Get(6).country_rank < 0; ++i) {
+    for (int i = 0; i < 600 && RankControl::Instance->Get(6).country_rank != 3; ++i) {
         app.frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
