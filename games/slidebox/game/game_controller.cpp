@@ -1,0 +1,202 @@
+#include "games/slidebox/game/game_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
+#include "engine/res/resources.h"
+#include "engine/ui/event_system.h"
+#include "games/slidebox/core/async_processor.h"
+#include "games/slidebox/field/constants.h"
+#include "games/slidebox/field/game_field_manager.h"
+#include "games/slidebox/field/level_manager.h"
+#include "games/slidebox/game/ads_ctrl.h"
+#include "games/slidebox/menu/menu_handler.h"
+#include "games/slidebox/moves/square_manager.h"
+#include "games/slidebox/prefs/prefs_center.h"
+#include "games/slidebox/steps/step_manager.h"
+
+#include <cassert>
+#include <cstdlib>
+#include <optional>
+
+namespace slidebox {
+
+GameController::GameController(const Settings& settings, SquareManager& squareManager, GameFieldManager& fieldManager,
+                               LevelManager& levelManager, StepManager& stepManager, AsyncProcessor& asyncProcessor,
+                               CompleteLevelSignal& completeLevel, RestartSignal& restart, NextLevelSignal& nextLevel,
+                               LoadChoosenLevelSignal& loadLevel, FinishedRewardedAd& finishedRewardedAd)
+    : settings_(settings),
+      squareManager_(squareManager),
+      fieldManager_(fieldManager),
+      levelManager_(levelManager),
+      stepManager_(stepManager),
+      async_(asyncProcessor),
+      completeLevelSignal_(completeLevel),
+      restartSignal_(restart),
+      nextLevelSignal_(nextLevel),
+      loadLevelSignal_(loadLevel),
+      finishedRewardedAdSignal_(finishedRewardedAd) {}
+
+GameController::~GameController() = default;
+
+const InitData& GameController::InitDataObj() const {
+    static const InitData none;
+    return initData_ ? *initData_ : none;
+}
+
+void GameController::Initialize() {
+    CurrentLevel = 1;
+    AsyncProcessor* async = async_.get();
+    initData_ = std::make_unique<InitData>(async ? async->world().system<engine::Resources>() : nullptr);
+    if (initData_->adsData.isAdmobEnabled) AdsCtrl::GetInstance().InitAdmob(*initData_);
+    if (PrefsCenter::IsTestLevel()) state = GameStates::PreGame;
+    interAdCount_ = PrefsCenter::LevelsCompleteQTY();
+    if (PrefsCenter::GameEnterCount() == 0) {
+        PrefsCenter::SetLevelStatus(1, LevelStatus::UnLocked);
+        PrefsCenter::SetIsSoundOn(true);
+        PrefsCenter::SetGameEnterCount(1);
+    }
+    restartId_ = restartSignal_.Subscribe([this] { ResponseRestart(); });
+    completeId_ = completeLevelSignal_.Subscribe([this] { ResponseCompleteLvl(); });
+    nextId_ = nextLevelSignal_.Subscribe([this] { ResponseNextLevel(); });
+    loadId_ = loadLevelSignal_.Subscribe([this](int n) { ResponseLevelLoad(n); });
+    rewardedId_ = finishedRewardedAdSignal_.Subscribe([this] { ReponseFinishedRewAd(); });
+}
+
+void GameController::Dispose() {
+    restartSignal_.Unsubscribe(restartId_);
+    completeLevelSignal_.Unsubscribe(completeId_);
+    nextLevelSignal_.Unsubscribe(nextId_);
+    loadLevelSignal_.Unsubscribe(loadId_);
+    finishedRewardedAdSignal_.Unsubscribe(rewardedId_);
+    restartId_ = completeId_ = nextId_ = rewardedId_ = loadId_ = 0;
+}
+
+void GameController::Tick() {
+    switch (state) {
+    case GameStates::NonPlay: break;
+    case GameStates::PreGame:
+        if (state != stateCheck_) {
+            stateCheck_ = state;
+            LoadLevel();
+            stepManager_.ClearSteps();
+            if (menuHandler) menuHandler->ChangeState(MenuStates::PreInGame);
+            state = GameStates::Playing;
+        }
+        break;
+    case GameStates::Playing:
+        stateCheck_ = GameStates::Playing;
+        HandleTap();
+        break;
+    case GameStates::PostGame:
+        if (state != stateCheck_) {
+            stateCheck_ = state;
+            if (AsyncProcessor* async = async_.get()) async->startRoutine(PostGameRoutine(postGameWaitTime_));
+            else engine::log().error("GameController: no routine runner; the level-complete screen cannot open");
+        }
+        break;
+    default:
+        engine::log().critical("GameController: state {} is not a game state", static_cast<int>(state));
+        assert(false && "game state outside the enumeration");
+        std::abort();
+    }
+    // Taps are read from the frame after the level loads on: the press state
+    // is followed every frame, so a press already down then is not new later.
+    if (AsyncProcessor* async = async_.get())
+        if (auto* events = async->world().system<engine::EventSystem>()) pointerWasHeld_ = events->pointerHeld();
+}
+
+void GameController::LoadLevel() {
+    int number = CurrentLevel;
+    if (PrefsCenter::IsTestLevel()) {
+        number = PrefsCenter::TestLevelNumber();
+        PrefsCenter::SetIsTestLevel(false);
+    }
+    CurrentLevel = number;
+    levelManager_.LoadLevel(number, 1);
+}
+
+void GameController::HandleTap() {
+    AsyncProcessor* async = async_.get();
+    if (!async) return;
+    engine::World& world = async->world();
+    auto* events = world.system<engine::EventSystem>();
+    if (!events || !events->pointerHeld() || pointerWasHeld_) return;  // only the frame the press begins
+    engine::Camera* camera = engine::Camera::main(world);
+    auto* physics = world.system<engine::Physics2D>();
+    if (!camera || !physics) return;
+    const std::optional<engine::Vec2> point = engine::Physics2D::planePointUnder(*camera, events->pointerPosition());
+    if (!point) return;
+    engine::Collider2D* hit = physics->overlapPoint(world, *point);
+    if (!hit || hit->gameObject().name().find(Constants::_nameSquare) == std::string::npos) return;
+    if (Square* square = fieldManager_.DefineSquare(&hit->gameObject())) squareManager_.Move(*square);
+    else engine::log().error("squareDefined can't be defined");
+}
+
+void GameController::ResponseRestart() {
+    stepManager_.ClearSteps();
+    levelManager_.RestartLevel(CurrentLevel);
+    state = GameStates::Playing;
+}
+
+void GameController::CompleteLevel() {
+    PrefsCenter::SetLevelsCompleteQTY(PrefsCenter::LevelsCompleteQTY() + 1);
+    PrefsCenter::SetLevelStatus(CurrentLevel, LevelStatus::Passed);
+    if (PrefsCenter::GetLevelStatus(CurrentLevel + 1) == LevelStatus::Locked)
+        PrefsCenter::SetLevelStatus(CurrentLevel + 1, LevelStatus::UnLocked);
+}
+
+void GameController::ResponseCompleteLvl() {
+    CompleteLevel();
+    state = GameStates::PostGame;
+    postGameWaitTime_ = settings_.waitTimeAfterCom;
+}
+
+void GameController::ResponseNextLevel() {
+    state = GameStates::PreGame;
+    CurrentLevel += 1;
+}
+
+void GameController::ResponseLevelLoad(int levelNumber) {
+    CurrentLevel = levelNumber;
+    state = GameStates::PreGame;
+}
+
+void GameController::ReponseFinishedRewAd() {
+    PrefsCenter::SetLevelsCompleteQTY(PrefsCenter::LevelsCompleteQTY() + 1);
+    if (PrefsCenter::GetLevelStatus(CurrentLevel + 1) == LevelStatus::Locked)
+        PrefsCenter::SetLevelStatus(CurrentLevel + 1, LevelStatus::UnLocked);
+    postGameWaitTime_ = 0;
+    state = GameStates::PostGame;
+}
+
+bool GameController::RateUsShow(const RateData& rate, int currentLevel) {
+    if (!rate.isEnabled) return false;
+    switch (PrefsCenter::RateUs()) {
+    case PrefsCenter::RateUsStatus::NotShownYet: return currentLevel >= rate.afterLevel;
+    case PrefsCenter::RateUsStatus::Later:
+        return PrefsCenter::LevelsCompleteQTY() - PrefsCenter::LaterRateLevelSaved() >= rate.laterGamesCount;
+    case PrefsCenter::RateUsStatus::BannedToShow: return false;
+    }
+    return false;
+}
+
+void GameController::InterstitialAdShow() {
+    const AdsData& ads = InitDataObj().adsData;
+    const int completed = PrefsCenter::LevelsCompleteQTY();
+    if (std::abs(completed - interAdCount_) >= ads.interAdFreq && ads.isAdmobEnabled) {
+        AdsCtrl::GetInstance().AdmobShowinterstitial();
+        interAdCount_ = completed;
+    }
+}
+
+engine::Routine GameController::PostGameRoutine(float wait) {
+    co_await engine::WaitSeconds{wait};
+    if (!menuHandler) co_return;
+    menuHandler->ChangeState(MenuStates::LevelComplete);
+    if (RateUsShow()) menuHandler->ChangeState(MenuStates::Rate);
+    else InterstitialAdShow();
+}
+
+}  // namespace slidebox

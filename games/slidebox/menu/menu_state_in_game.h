@@ -1,0 +1,61 @@
+#pragma once
+// The in-game bar: restart, step back, see-through, home, the level and the
+// play time.
+#include "engine/di/signal.h"
+#include "engine/tween/tween_handle.h"
+#include "engine/ui/graphic.h"
+#include "games/slidebox/core/signals.h"
+#include "games/slidebox/menu/menu_state.h"
+
+namespace slidebox {
+
+class LevelManager;
+class StepManager;
+
+class MenuStateInGame : public MenuState {
+public:
+    struct Settings {
+        float alphaBtnTrn = 0.45f;       // see-through button while the mode is on
+        float alphaBtnStepBack = 0.35f;  // step-back button with nothing to undo
+        float restartFlashTime = 0.25f;
+        bool IsAdsWatched = false;       // run-time: the level was skipped with a video
+    };
+    struct SceneObjSettings {
+        engine::Ref<engine::Image> imgTrnMaker;
+        engine::Ref<engine::Image> imgStepBack;
+        engine::Ref<engine::Text> txtLevel;
+        engine::Ref<engine::Text> txtTime;
+        engine::Ref<engine::GameObject> btnRewVideo;
+    };
+    using Factory = engine::di::Factory<MenuStateInGame>;
+
+    MenuStateInGame(MenuHandler& handler, Settings& settings, const SceneObjSettings& scene);
+
+    // Filled by the container.
+    RestartSignal::Trigger* restartTrigger = nullptr;
+    SquaresTransparentSignal::Trigger* transparentTrigger = nullptr;
+    ReturnStepSignal::Trigger* returnStepTrigger = nullptr;
+    FinishedRewardedAd::Trigger* rewardedAdTrigger = nullptr;
+    StepManager* stepManager = nullptr;
+    MakeStepSignal* signalMakeStep = nullptr;
+
+    void Start() override;
+    void Stop() override;
+
+    void ResponseRestart();
+    void ResponseTransparent();
+    void ResponseStepBack();
+    void UpdateStepBackLook();
+    void ResponseVideoFinished();
+
+private:
+    bool CanStepBack() const;
+
+    Settings& settings_;
+    const SceneObjSettings& scene_;
+    engine::Sequence flashSequence_;
+    engine::di::Signal<>::Id makeStepId_ = 0, restartId_ = 0, transparentId_ = 0, stepBackId_ = 0, homeId_ = 0,
+                             rewVideoId_ = 0, videoFinishedId_ = 0;
+};
+
+}  // namespace slidebox

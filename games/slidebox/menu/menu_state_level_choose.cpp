@@ -1,0 +1,56 @@
+#include "games/slidebox/menu/menu_state_level_choose.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "games/slidebox/menu/menu_events.h"
+#include "games/slidebox/menu/menu_handler.h"
+
+namespace slidebox {
+
+MenuStateLevelChoose::MenuStateLevelChoose(MenuHandler& handler, const Settings& settings,
+                                           const SceneObjSettings& scene)
+    : MenuState(handler), settings_(settings), scene_(scene) {}
+
+void MenuStateLevelChoose::Start() {
+    const auto& sc = menuHandler.scSettings();
+    SetShown(sc.panelChooseLevel, true);
+    SetShown(sc.panelLine, true);
+    SetShown(sc.panelAchievsLeaders, true);
+    SetShown(sc.uiBackGround, true);
+    SetShown(sc.panelInGame, false);
+    if (auto* t = scene_.txtLevel.get()) t->gameObject().setActive(false);
+    for (BtnChooseLevel& button : menuHandler.BtnsChooseLvl) {
+        const BtnChooseLevel::Status status = button.GetStatus();
+        engine::Color colour = settings_.lockedLevel;
+        if (status == BtnChooseLevel::Status::Passed) colour = settings_.passedLevel;
+        if (status == BtnChooseLevel::Status::UnLocked) colour = settings_.unclockedLevel;
+        if (auto* img = button.img.get()) img->setColor(colour);
+        if (auto* btn = button.btn.get()) btn->setInteractable(status != BtnChooseLevel::Status::Locked);
+    }
+    levelLoadId_ = MenuEvents::OnBtnLevelLoad.Subscribe([this](std::string text) { ResponseBtnLevelLoad(text); });
+}
+
+void MenuStateLevelChoose::ResponseBtnLevelLoad(const std::string& text) {
+    auto n = ParseLevelNumber(text);
+    if (!n) {
+        engine::log().error("MenuStateLevelChoose: level button text '{}' is not a number", text);
+        return;
+    }
+    if (!loadLevelTrigger) {
+        engine::log().error("MenuStateLevelChoose: no load-level trigger; level {} is not loaded", *n);
+        return;
+    }
+    loadLevelTrigger->Fire(*n);
+}
+
+void MenuStateLevelChoose::Stop() {
+    const auto& sc = menuHandler.scSettings();
+    SetShown(sc.panelChooseLevel, false);
+    SetShown(sc.panelAchievsLeaders, false);
+    SetShown(sc.uiBackGround, false);
+    SetShown(sc.panelInGame, true);
+    MenuEvents::OnBtnLevelLoad.Unsubscribe(levelLoadId_);
+    levelLoadId_ = 0;
+}
+
+}  // namespace slidebox

@@ -1,0 +1,143 @@
+#include "games/slidebox/menu/menu_state_level_complete.h"
+
+#include "ads/ads_control.h"
+#include "engine/core/log.h"
+#include "games/slidebox/menu/menu_events.h"
+#include "games/slidebox/menu/menu_handler.h"
+#include "games/slidebox/menu/menu_ui_helpers.h"
+#include "games/slidebox/prefs/prefs_center.h"
+#include "games/slidebox/social/share_ctrl.h"
+#include "games/slidebox/social/share_settings.h"
+#include "shell/core/game_data.h"
+#include "shell/data/data_save.h"
+#include "shell/rank/rank_control.h"
+#include "shell/timer/time_manager.h"
+
+namespace slidebox {
+
+namespace {
+constexpr int kLeaderboardGameId = 9;
+std::string slideboxGameIdText() { return ToString(GameData::GameName::方块迷途); }
+}  // namespace
+
+MenuStateLevelComplete::MenuStateLevelComplete(MenuHandler& handler, const Settings& settings,
+                                               const SceneObjSettings& scene,
+                                               const MenuStateInGame::Settings& inGameSettings,
+                                               ShareSettings& shareSettings)
+    : MenuState(handler),
+      settings_(settings),
+      scene_(scene),
+      inGameSettings_(inGameSettings),
+      shareSettings_(shareSettings) {}
+
+void MenuStateLevelComplete::SubmitLeaderboard(int level) {
+    int total = 0;
+    for (int n = 1; n <= level; ++n) total += DataSave::GetBestTime(slideboxGameIdText(), n);
+    if (RankControl* rank = RankControl::Instance.get()) rank->Save(kLeaderboardGameId, level, total);
+    else engine::log().warn("MenuStateLevelComplete: no leaderboard client; level {} is not submitted", level);
+}
+
+void MenuStateLevelComplete::Start() {
+    const auto& sc = menuHandler.scSettings();
+    const int level = menuHandler.CurrentLevel();
+
+    engine::Image* back = scene_.backGroundAnimated.get();
+    if (back) back->gameObject().setActive(true);
+    SetAlpha(scene_.backGroundAnimated, 0);
+    SetShown(scene_.objectsHolder, false);
+    SetShown(sc.panelInGame, false);
+    SetShown(sc.panelLevelComplete, true);
+
+    int seconds = 0;
+    if (auto* timer = TimeManager::nInstace.get()) {
+        timer->StopTime();
+        seconds = timer->GetTimer(kLeaderboardGameId);
+    }
+    if (auto* t = scene_.hsTime.get()) t->text = std::string("耗时: ").append(std::to_string(seconds));
+    DataSave::SetBestTime(slideboxGameIdText(), level, seconds);
+
+    // Once per completion: the screen opens again for the same one after the rating prompt.
+    const int completion = PrefsCenter::LevelsCompleteQTY();
+    if (level >= 4 && level % 2 == 0 && menuHandler.interstitialCompletion != completion) {
+        menuHandler.interstitialCompletion = completion;
+        if (AdsControl* ads = AdsControl::Instance.get()) ads->ShowInsert({});
+        else engine::log().warn("MenuStateLevelComplete: no advert service; no interstitial after level {}", level);
+    }
+
+    SetShown(sc.uiBackGround, true);
+    SetShown(sc.panelLine, true);
+    SetShown(sc.panelAchievsLeaders, false);
+    if (auto* t = scene_.txtLevel.get()) t->text = std::to_string(level);
+    SetShown(scene_.btnNextLevel, menuHandler.LevelsQty() >= level + 1);
+
+    SetShown(scene_.labelSkipped, inGameSettings_.IsAdsWatched);
+    if (auto* star = scene_.star.get()) star->setColor(inGameSettings_.IsAdsWatched ? settings_.colorSkipped
+                                                                                    : settings_.colorSolve);
+    StartStarPulse();
+
+    nextId_ = MenuEvents::OnBtnNextLevel.Subscribe([this] {
+        if (nextLevelTrigger) nextLevelTrigger->Fire();
+    });
+    selectId_ = MenuEvents::OnBtnSelectLevel.Subscribe([this] { menuHandler.ChangeState(MenuStates::LevelChoose); });
+    homeId_ = MenuEvents::OnBtnHome.Subscribe([this] { menuHandler.ResponseBtnHome(); });
+    shareId_ = MenuEvents::OnBtnShare.Subscribe([this] { ResponseShare(); });
+    // The level is kept by value: the handler outlives this screen and the scene.
+    MenuEvents::OnSavePH = [level] { SubmitLeaderboard(level); };
+
+    engine::Tweens* tweens = TweensOf(scene_.backGroundAnimated);
+    if (!back || !tweens) {
+        SetShown(scene_.objectsHolder, true);
+        SetShown(sc.panelAchievsLeaders, true);
+        return;
+    }
+    backFade_ = tweens->fadeTo(*back, 1, settings_.durationBackAnim);
+    const auto objects = scene_.objectsHolder;
+    const auto achievs = sc.panelAchievsLeaders;
+    const engine::Ref<engine::Image> backRef = scene_.backGroundAnimated;
+    revealObjects_ = tweens->delay(back->gameObject(), settings_.durationBackAnim, [objects, achievs, backRef] {
+        if (auto* b = backRef.get()) b->gameObject().setActive(false);
+        SetShown(objects, true);
+        SetShown(achievs, true);
+    });
+}
+
+void MenuStateLevelComplete::StartStarPulse() {
+    engine::Image* star = scene_.star.get();
+    engine::Tweens* tweens = TweensOf(scene_.star);
+    if (!star || !tweens) return;
+    engine::GameObject& o = star->gameObject();
+    starScale_ = o.localScale();
+    starScaleKept_ = true;
+    const float s = settings_.starAnimSpeed;
+    starPulse_ = tweens->sequence(o);
+    starPulse_.appendInterval(s)
+        .append(tweens->scaleTo(o, starScale_ * settings_.starScaler, s))
+        .appendInterval(s)
+        .append(tweens->scaleTo(o, starScale_, s))
+        .appendInterval(o.world().time().deltaTime)
+        .loops(engine::kLoopForever);
+}
+
+void MenuStateLevelComplete::ResponseShare() {
+    ShareCtrl::ShareImageWithText(shareSettings_.GetMessage(menuHandler.CurrentLevel()), shareSettings_.UrlAdjust());
+}
+
+void MenuStateLevelComplete::Stop() {
+    const auto& sc = menuHandler.scSettings();
+    SetShown(sc.panelLevelComplete, false);
+    SetShown(sc.panelInGame, false);
+    SetShown(sc.uiBackGround, false);
+    SetShown(sc.panelAchievsLeaders, false);
+    SetShown(sc.panelLine, false);
+    backFade_.kill();
+    revealObjects_.kill();
+    starPulse_.kill();
+    if (auto* star = scene_.star.get(); star && starScaleKept_) star->gameObject().setLocalScale(starScale_);
+    MenuEvents::OnBtnNextLevel.Unsubscribe(nextId_);
+    MenuEvents::OnBtnSelectLevel.Unsubscribe(selectId_);
+    MenuEvents::OnBtnHome.Unsubscribe(homeId_);
+    MenuEvents::OnBtnShare.Unsubscribe(shareId_);
+    nextId_ = selectId_ = homeId_ = shareId_ = 0;
+}
+
+}  // namespace slidebox

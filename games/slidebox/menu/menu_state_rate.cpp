@@ -1,0 +1,49 @@
+#include "games/slidebox/menu/menu_state_rate.h"
+
+#include "engine/core/log.h"
+#include "games/slidebox/game/init_data.h"
+#include "games/slidebox/menu/menu_events.h"
+#include "games/slidebox/menu/menu_handler.h"
+#include "games/slidebox/prefs/prefs_center.h"
+#include "platform/url_opener.h"
+#include "shell/platform/platform_tool.h"
+
+namespace slidebox {
+
+void MenuStateRate::Start() {
+    SetShown(menuHandler.scSettings().panelRate, true);
+    yesId_ = MenuEvents::OnBtnRateYes.Subscribe([this] { ResponseYes(); });
+    laterId_ = MenuEvents::OnBtnRateLater.Subscribe([this] { ResponseLater(); });
+    noId_ = MenuEvents::OnBtnRateNo.Subscribe([this] { ResponseNo(); });
+}
+
+void MenuStateRate::ResponseYes() {
+    PrefsCenter::SetRateUs(PrefsCenter::RateUsStatus::BannedToShow);
+    if (const RateData* rate = menuHandler.RateDataObj()) {
+        const std::string& url = PlatformTool::IsIOS ? rate->urlIOS : rate->urlAndroid;
+        if (!url.empty()) platform::UrlOpener::Open(url);
+        else engine::log().warn("MenuStateRate: no store address for this platform");
+    }
+    // The yes button goes on to the hub; this screen stays until the scene ends.
+}
+
+void MenuStateRate::ResponseLater() {
+    PrefsCenter::SetRateUs(PrefsCenter::RateUsStatus::Later);
+    PrefsCenter::SetLaterRateLevelSaved(PrefsCenter::LevelsCompleteQTY());
+    menuHandler.ChangeState(MenuStates::LevelComplete);
+}
+
+void MenuStateRate::ResponseNo() {
+    PrefsCenter::SetRateUs(PrefsCenter::RateUsStatus::BannedToShow);
+    menuHandler.ChangeState(MenuStates::LevelComplete);
+}
+
+void MenuStateRate::Stop() {
+    SetShown(menuHandler.scSettings().panelRate, false);
+    MenuEvents::OnBtnRateYes.Unsubscribe(yesId_);
+    MenuEvents::OnBtnRateLater.Unsubscribe(laterId_);
+    MenuEvents::OnBtnRateNo.Unsubscribe(noId_);
+    yesId_ = laterId_ = noId_ = 0;
+}
+
+}  // namespace slidebox

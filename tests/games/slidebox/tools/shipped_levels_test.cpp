@@ -1,0 +1,152 @@
+// The shipped levels: each one is readable by the game, fits its pools and
+// the screen, keeps the colour rules the game expects, is solvable, and its
+// recorded shortest solution is right.
+#include "tools/slidebox/generator.h"
+#include "tools/slidebox/moves.h"
+#include "tools/slidebox/solutions_file.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace slidebox_tools_test {
+namespace {
+
+using namespace slidebox_tools;
+
+// The board's view: cells one world unit wide, 0.1 apart, on a portrait
+// screen 5.625 world units across.
+constexpr double kCellWidth = 1.0, kCellGap = 0.1, kViewWidth = 5.625;
+
+class ShippedLevels : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        levels_ = new std::vector<NamedLevel>(LoadLevelFolder(ShippedLevelsFolder()));
+        solutions_ = new std::vector<RecordedSolution>(ReadSolutionsFile(ShippedSolutionsPath()));
+    }
+    static void TearDownTestSuite() {
+        delete levels_;
+        delete solutions_;
+    }
+    static std::vector<NamedLevel>* levels_;
+    static std::vector<RecordedSolution>* solutions_;
+};
+std::vector<NamedLevel>* ShippedLevels::levels_ = nullptr;
+std::vector<RecordedSolution>* ShippedLevels::solutions_ = nullptr;
+
+TEST_F(ShippedLevels, AreNumberedOneByOneInPlayOrder) {
+    ASSERT_GE(levels_->size(), 50u);
+    for (std::size_t i = 0; i < levels_->size(); ++i)
+        EXPECT_EQ((*levels_)[i].level.levelNumber, static_cast<int>(i) + 1) << (*levels_)[i].file;
+}
+
+TEST_F(ShippedLevels, FitThePoolsAndTheScreen) {
+    for (const NamedLevel& named : *levels_) {
+        const LevelFile& level = named.level;
+        EXPECT_NO_THROW(Board{level}) << named.file;
+        EXPECT_LE(level.rows, 8) << named.file;
+        EXPECT_LE(level.columns, 8) << named.file;
+        double step = kCellWidth * level.scaleCoeff + kCellGap;
+        EXPECT_LE(level.columns * step, kViewWidth) << named.file;
+        // A push finds the square ahead within one unscaled cell distance:
+        // the next one but one must lie beyond it, the next one within it.
+        double reach = kCellWidth + kCellGap + 0.1;
+        EXPECT_GT(2 * step, reach) << named.file;
+        EXPECT_LE(step, reach) << named.file;
+    }
+}
+
+TEST_F(ShippedLevels, KeepTheColourRulesOfTheGame) {
+    const Rgba teleport1 = TeleportColor(0), teleport2 = TeleportColor(1);
+    for (const NamedLevel& named : *levels_) {
+        std::vector<Rgba> squares, stars;
+        bool colorChanger = false;
+        for (const LevelEntry& entry : named.level.levelSqs) {
+            if (entry.block == Block::PushedSquare) squares.push_back(entry.color);
+            if (entry.block == Block::Star) stars.push_back(entry.color);
+            if (entry.block == Block::ColorChanger) colorChanger = true;
+            if (entry.block == Block::Teleport) {
+                EXPECT_TRUE(entry.color.sameRgb(teleport1) || entry.color.sameRgb(teleport2))
+                    << named.file << ": a teleport colour the game does not know";
+            }
+            if (entry.block != Block::Cell) {
+                EXPECT_EQ(entry.color.a, 1.0f) << named.file;
+            }
+        }
+        EXPECT_EQ(squares.size(), stars.size()) << named.file;
+        if (colorChanger) continue;  // squares may change colour on the way
+        auto count = [](const std::vector<Rgba>& colors, const Rgba& c) {
+            return std::count_if(colors.begin(), colors.end(), [&](const Rgba& o) { return o.sameRgb(c); });
+        };
+        for (const Rgba& c : squares) EXPECT_EQ(count(squares, c), count(stars, c)) << named.file;
+    }
+}
+
+TEST_F(ShippedLevels, AreSolvedByTheirRecordedShortestSolutions) {
+    std::map<std::string, const RecordedSolution*> byFile;
+    for (const RecordedSolution& s : *solutions_) byFile[s.file] = &s;
+    for (const NamedLevel& named : *levels_) {
+        SCOPED_TRACE(named.file);
+        Board board(named.level);
+        Solution shortest = Solve(board);
+        ASSERT_TRUE(shortest.solved);
+        auto recorded = byFile.find(named.file);
+        ASSERT_NE(recorded, byFile.end()) << "no recorded solution";
+        EXPECT_EQ(recorded->second->levelNumber, named.level.levelNumber);
+        EXPECT_EQ(recorded->second->taps.size(), shortest.taps.size());
+        // Replayed tap by tap: the game would end the level at the first
+        // solved board, so only the last tap may solve it.
+        BoardState state = board.start();
+        const auto& taps = recorded->second->taps;
+        for (std::size_t i = 0; i < taps.size(); ++i) {
+            ASSERT_NO_THROW(state = ReplayTaps(board, {taps.begin(), taps.begin() + i + 1})) << "tap " << i + 1;
+            EXPECT_EQ(board.solved(state), i + 1 == taps.size()) << "after tap " << i + 1;
+        }
+    }
+}
+
+TEST_F(ShippedLevels, IntroduceTheObjectsOneAtATime) {
+    // The first level with each kind of object, in the order they are taught.
+    enum Kind { Push, ThreeColours, BlockedCell, DirChanger, ColorChanger, Teleport, Kinds };
+    std::vector<int> first(Kinds, 0);
+    for (const NamedLevel& named : *levels_) {
+        const LevelFile& level = named.level;
+        Board board(level);
+        std::vector<bool> has(Kinds, false);
+        has[ThreeColours] = board.palette().size() >= 3;
+        for (const LevelEntry& e : level.levelSqs) {
+            has[BlockedCell] = has[BlockedCell] || (e.block == Block::Cell && e.cellType == CellType::Blocked);
+            has[DirChanger] = has[DirChanger] || e.block == Block::DirectionChanger;
+            has[ColorChanger] = has[ColorChanger] || e.block == Block::ColorChanger;
+            has[Teleport] = has[Teleport] || e.block == Block::Teleport;
+        }
+        BoardState state = board.start();
+        for (const Tap& tap : Solve(board).taps) {
+            TapResult result = ApplyTap(board, state, Board::squareOn(state, tap.row * level.columns + tap.column));
+            has[Push] = has[Push] || result.effects.pushed > 0;
+            state = result.after;
+        }
+        for (int k = 0; k < Kinds; ++k)
+            if (has[k] && first[k] == 0) first[k] = level.levelNumber;
+    }
+    for (int k = 0; k < Kinds; ++k) {
+        EXPECT_GT(first[k], 0) << "kind " << k << " never appears";
+        if (k > 0) {
+            EXPECT_GT(first[k], first[k - 1]) << "kind " << k << " comes before kind " << k - 1;
+        }
+    }
+}
+
+TEST_F(ShippedLevels, GetLongerTowardsTheEnd) {
+    std::size_t fifth = solutions_->size() / 5;
+    ASSERT_GT(fifth, 0u);
+    auto meanTaps = [&](std::size_t from) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + fifth; ++i) sum += static_cast<double>((*solutions_)[i].taps.size());
+        return sum / static_cast<double>(fifth);
+    };
+    EXPECT_GT(meanTaps(solutions_->size() - fifth), meanTaps(0) + 3);
+}
+
+}  // namespace
+}  // namespace slidebox_tools_test
