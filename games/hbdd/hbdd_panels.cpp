@@ -2,7 +2,6 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/masks.h"
 #include "engine/ui/scroll_rect.h"
 #include "games/hbdd/creat_map.h"
 #include "games/hbdd/game_control.h"
@@ -167,18 +166,10 @@ LevelControl& BuildChooser(GameObject& canvas, int levels) {
     constexpr int columns = 5;
     constexpr float tile = 116, pitch = 134, top = 20;
     const Vec2 viewSize{680, 1040};
-    GameObject& view = widgets::node(root, "Scroll", {0, -70}, viewSize);
-    view.addComponent<engine::Image>().setColor(theme::background.withAlpha(0));  // drags start anywhere in it
-    view.addComponent<engine::RectMask>();
-    GameObject& content = view.world().createObject("Content", &view);
-    auto& contentRect = content.addComponent<engine::RectTransform>();
-    contentRect.anchorAt({0.5f, 1});
-    contentRect.pivot = {0.5f, 1};
     const int rows = (levels + columns - 1) / columns;
-    contentRect.sizeDelta = {viewSize.x, top * 2 + pitch * static_cast<float>(rows)};
-    contentRect.setAnchoredPosition({0, 0});
-    auto& scroll = view.addComponent<engine::ScrollRect>();
-    scroll.content.reset(&contentRect);
+    engine::ScrollRect& scroll =
+        widgets::scrollList(root, "Scroll", {0, -70}, viewSize, top * 2 + pitch * static_cast<float>(rows));
+    GameObject& content = scroll.content->gameObject();
     chooser.btnParent.reset(&content);
 
     for (int i = 0; i < levels; ++i) {

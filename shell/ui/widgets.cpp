@@ -1,5 +1,7 @@
 #include "shell/ui/widgets.h"
 
+#include "engine/ui/masks.h"
+
 namespace widgets {
 
 using engine::Image;
@@ -100,6 +102,23 @@ GameObject& dialog(GameObject& parent, const std::string& name, Vec2 size) {
     body.lineSpacing = 1.25f;
     root.setActive(false);
     return root;
+}
+
+engine::ScrollRect& scrollList(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
+                               float contentHeight) {
+    GameObject& view = node(parent, name, pos, size);
+    view.addComponent<Image>().setColor(theme::background.withAlpha(0));  // the raycast target of every drag
+    view.addComponent<engine::RectMask>();
+    GameObject& content = view.world().createObject("Content", &view);
+    auto& contentRect = content.addComponent<engine::RectTransform>();
+    contentRect.anchorMin = {0, 1};
+    contentRect.anchorMax = {1, 1};
+    contentRect.pivot = {0.5f, 1};
+    contentRect.sizeDelta = {0, contentHeight};
+    contentRect.setAnchoredPosition({0, 0});
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.content.reset(&contentRect);
+    return scroll;
 }
 
 }  // namespace widgets

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "shell/ui/theme.h"
 
 #include <functional>
@@ -43,5 +44,11 @@ GameObject& titleBar(GameObject& canvas, const std::string& title, std::function
 // A modal dialog: a scrim over the whole canvas and a centred card with a
 // title ("title") and a body text ("Body") directly under it, hidden until shown.
 GameObject& dialog(GameObject& parent, const std::string& name, Vec2 size);
+
+// A vertically scrolling list: a masked view that takes drags anywhere in it
+// (between its items too) and its child "Content", as wide as the view and
+// hung from its top edge, `contentHeight` high. Items go under the content.
+engine::ScrollRect& scrollList(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
+                               float contentHeight);
 
 }  // namespace widgets

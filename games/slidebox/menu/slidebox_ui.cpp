@@ -1,7 +1,6 @@
 #include "games/slidebox/menu/slidebox_ui.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/masks.h"
 #include "engine/ui/scroll_rect.h"
 #include "games/slidebox/menu/menu_events.h"
 #include "shell/hub/scene_load.h"
@@ -95,18 +94,10 @@ void buildLevelList(GameObject& canvas, SlideboxUi& ui, MenuEvents& events) {
     ui.menuHandler.dotUp.reset(&engine::placeRect(world.createObject("DotUp", &area), {0, 0}, {4, 4}));
     ui.menuHandler.dotDown.reset(&engine::placeRect(world.createObject("DotDown", &area), {0, 0}, {4, 4}));
 
-    GameObject& view = widgets::node(area, "ScrollView", {0, 0}, {680, 800});
-    view.addComponent<engine::Image>().setColor(theme::background.withAlpha(0));  // drags start anywhere in it
-    view.addComponent<engine::RectMask>();
-    auto& scroll = view.addComponent<engine::ScrollRect>();
-    GameObject& content = world.createObject("Content", &view);
-    auto& contentRect = content.addComponent<RectTransform>();
-    contentRect.anchorMin = {0, 1};
-    contentRect.anchorMax = {1, 1};
-    contentRect.pivot = {0.5f, 1};
-    contentRect.sizeDelta = {0, 800};
-    contentRect.setAnchoredPosition({0, 0});
-    scroll.content.reset(&contentRect);
+    engine::ScrollRect& scroll = widgets::scrollList(area, "ScrollView", {0, 0}, {680, 800}, 800);
+    GameObject& view = scroll.gameObject();
+    RectTransform& contentRect = *scroll.content;
+    GameObject& content = contentRect.gameObject();
     ui.menuHandler.scrollView.reset(view.getComponent<RectTransform>());
     ui.menuHandler.scrollContent.reset(&contentRect);
 
