@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -53,32 +54,47 @@ void fill(engine::SettingsStore& store, int keys) {
     }
 }
 
-fs::path freshDir() {
-    std::random_device rd;
-    fs::path dir = fs::temp_directory_path() / ("puzzles-bench-store-" + std::to_string(rd()));
-    fs::create_directories(dir);
-    return dir;
-}
+// A store of `keys` sample keys in a fresh temporary folder, written once and
+// synced; the folder goes with it.
+class FilledStore {
+public:
+    explicit FilledStore(int keys)
+        : dir_(freshDir()), store_(std::make_unique<engine::SettingsStore>(dir_ / "settings.json")) {
+        fill(*store_, keys);
+        store_->flush();
+        store_->sync();
+    }
+    ~FilledStore() {
+        store_.reset();
+        fs::remove_all(dir_);
+    }
+    engine::SettingsStore& store() { return *store_; }
+    fs::path file() const { return dir_ / "settings.json"; }
+
+private:
+    static fs::path freshDir() {
+        std::random_device rd;
+        fs::path dir = fs::temp_directory_path() / ("puzzles-bench-store-" + std::to_string(rd()));
+        fs::create_directories(dir);
+        return dir;
+    }
+    fs::path dir_;
+    std::unique_ptr<engine::SettingsStore> store_;
+};
 
 void BM_StoreFlushMainThread(benchmark::State& state) {
     const int keys = static_cast<int>(state.range(0));
-    const fs::path dir = freshDir();
-    {
-        engine::SettingsStore store(dir / "settings.json");
-        fill(store, keys);
-        store.flush();
-        store.sync();
-        int seconds = 0;
-        for (auto _ : state) {
-            store.setInt("time6", ++seconds);
-            const auto begin = std::chrono::steady_clock::now();
-            const bool accepted = store.flush();
-            const auto end = std::chrono::steady_clock::now();
-            state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
-            if (!accepted || !store.sync()) state.SkipWithError("flush failed");
-        }
+    FilledStore filled(keys);
+    engine::SettingsStore& store = filled.store();
+    int seconds = 0;
+    for (auto _ : state) {
+        store.setInt("time6", ++seconds);
+        const auto begin = std::chrono::steady_clock::now();
+        const bool accepted = store.flush();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        if (!accepted || !store.sync()) state.SkipWithError("flush failed");
     }
-    fs::remove_all(dir);
     state.SetComplexityN(keys);
 }
 BENCHMARK(BM_StoreFlushMainThread)
@@ -87,20 +103,14 @@ BENCHMARK(BM_StoreFlushMainThread)
 
 void BM_StoreFlushDurable(benchmark::State& state) {
     const int keys = static_cast<int>(state.range(0));
-    const fs::path dir = freshDir();
-    {
-        engine::SettingsStore store(dir / "settings.json");
-        fill(store, keys);
-        store.flush();
-        store.sync();
-        int seconds = 0;
-        for (auto _ : state) {
-            store.setInt("time6", ++seconds);
-            if (!store.flush() || !store.sync()) state.SkipWithError("flush failed");
-        }
-        state.counters["file_bytes"] = static_cast<double>(fs::file_size(dir / "settings.json"));
+    FilledStore filled(keys);
+    engine::SettingsStore& store = filled.store();
+    int seconds = 0;
+    for (auto _ : state) {
+        store.setInt("time6", ++seconds);
+        if (!store.flush() || !store.sync()) state.SkipWithError("flush failed");
     }
-    fs::remove_all(dir);
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(filled.file()));
     state.SetComplexityN(keys);
 }
 BENCHMARK(BM_StoreFlushDurable)
