@@ -5,6 +5,7 @@
 #include "shell/core/app_settings.h"
 #include "teen/code_type.h"
 #include "teen/fcm_canvas.h"
+#include "teen/fcm_not_destroy.h"
 #include "teen/teen_config.h"
 
 engine::Ref<CallFCM> CallFCM::nInstace;
@@ -20,6 +21,9 @@ void CallFCM::InitData() {
 void CallFCM::awake() {
     nInstace.reset(this);
     InitData();
+    // The overlay of an earlier hub visit lives on; a second copy would only
+    // be built to be thrown away by FCMNotDestroy.
+    if (FCMNotDestroy::nInstace) return;
     auto* resources = world().system<engine::Resources>();
     if (!resources) {
         engine::log().error("teen mode: no resources; the overlay {} is not built", fcmObj);

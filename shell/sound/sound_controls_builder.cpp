@@ -49,11 +49,15 @@ SoundControl& BuildSoundControls(GameObject& persistentRoot, GameObject& hubOnly
     GameObject& holder = world.createObject("SoundControl", &persistentRoot);
     auto& control = holder.addComponent<SoundControl>();
 
-    if (auto* resources = world.system<engine::Resources>()) {
+    // On a return to the hub this copy of the persistent root gives way to the
+    // live one, whose clips are loaded already: reading them again is wasted.
+    const bool clipsLoaded = static_cast<bool>(SoundControl::nInstace);
+    auto* resources = world.system<engine::Resources>();
+    if (!resources) {
+        engine::log().warn("no resources: the app plays no sounds");
+    } else if (!clipsLoaded) {
         for (const auto& path : SoundClipPaths())
             if (auto clip = resources->loadClip(path)) control.sounds.push_back(std::move(clip));
-    } else {
-        engine::log().warn("no resources: the app plays no sounds");
     }
 
     // Top-right corner of the 720 × 1280 canvas: music, then sound. Each pair
