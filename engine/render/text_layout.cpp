@@ -1,6 +1,6 @@
 #include "engine/render/text_layout.h"
 
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <algorithm>
 #include <charconv>

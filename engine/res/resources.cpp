@@ -23,14 +23,15 @@ bool Resources::isSafePath(const std::string& path) {
     return true;
 }
 
-std::optional<fs::path> Resources::locate(const std::string& path) const {
+std::optional<fs::path> Resources::locate(const std::string& path,
+                                          std::initializer_list<const char*> extensions) const {
     if (!isSafePath(path)) {
         log().error("resource path refused: \"{}\"", path);
         return std::nullopt;
     }
     for (const fs::path& base : {authoring_, root_}) {
         if (base.empty()) continue;
-        for (const char* ext : {"", ".json", ".txt"}) {
+        for (const char* ext : extensions) {
             fs::path candidate = base / (path + ext);
             std::error_code ec;
             if (fs::is_regular_file(candidate, ec)) return candidate;
@@ -82,39 +83,15 @@ std::shared_ptr<const ImageData> decodeImageBytes(const std::string& bytes) {
 }
 
 std::shared_ptr<const ImageData> Resources::loadImage(const std::string& path) const {
-    if (!isSafePath(path)) {
-        log().error("resource path refused: \"{}\"", path);
-        return nullptr;
-    }
-    for (const fs::path& base : {authoring_, root_}) {
-        if (base.empty()) continue;
-        for (const char* ext : {"", ".png", ".jpg"}) {
-            fs::path candidate = base / (path + ext);
-            std::error_code ec;
-            if (fs::is_regular_file(candidate, ec)) return decodeImageFile(candidate);
-        }
-    }
-    log().error("image resource not found: {}", path);
+    if (auto file = locate(path, {"", ".png", ".jpg"})) return decodeImageFile(*file);
+    if (isSafePath(path)) log().error("image resource not found: {}", path);  // locate logged a refusal
     return nullptr;
 }
 
 std::shared_ptr<const AudioClip> Resources::loadClip(const std::string& path) const {
-    if (!isSafePath(path)) {
-        log().error("resource path refused: \"{}\"", path);
-        return nullptr;
-    }
-    for (const fs::path& base : {authoring_, root_}) {
-        if (base.empty()) continue;
-        for (const char* ext : {".wav", ".ogg", ""}) {
-            fs::path candidate = base / (path + ext);
-            std::error_code ec;
-            if (!fs::is_regular_file(candidate, ec)) continue;
-            // "Sounds/bg" and "Sounds/bg.wav" are both the clip "bg".
-            fs::path name = fs::path(path).filename();
-            return AudioClip::load(candidate, (*ext ? name : name.stem()).string());
-        }
-    }
-    log().error("sound resource not found: {}", path);
+    // "Sounds/bg" and "Sounds/bg.wav" are both the clip "bg".
+    if (auto file = locate(path, {".wav", ".ogg", ""})) return AudioClip::load(*file, file->stem().string());
+    if (isSafePath(path)) log().error("sound resource not found: {}", path);  // locate logged a refusal
     return nullptr;
 }
 

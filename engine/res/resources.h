@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,7 +55,12 @@ public:
     static bool isSafePath(const std::string& path);
 
 private:
-    std::optional<std::filesystem::path> locate(const std::string& path) const;
+    // The file `path` names under the authoring root, else the resource root,
+    // trying each extension in turn ("" = the path as given); nullopt when
+    // none exists or the path is refused (logged).
+    std::optional<std::filesystem::path> locate(const std::string& path,
+                                                std::initializer_list<const char*> extensions = {"", ".json",
+                                                                                                 ".txt"}) const;
 
     std::filesystem::path root_;
     std::filesystem::path authoring_;

@@ -1,6 +1,7 @@
 #include "engine/store/settings_format.h"
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,33 +22,6 @@ std::string quoted(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Length of the well-formed UTF-8 sequence that starts at text[i]; 0 when it
-// is ill-formed (overlong, surrogate, above U+10FFFF, cut short).
-std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    return length;
-}
-
 // Appends `text` as a JSON string, byte for byte what quoted() gives: only the
 // quote, the backslash and control characters are escaped. The file is
 // rewritten on every flush, so this runs once per key per flush and must not
@@ -59,13 +33,13 @@ void appendQuoted(std::string& out, const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t length = utf8SequenceLength(text, i);
-            if (length == 0) {
+            const Utf8Step step = decodeUtf8(text, i);
+            if (!step.valid) {
                 out.resize(start);
                 out += quoted(text);
                 return;
             }
-            i += length;
+            i += step.length;
             continue;
         }
         if (c >= 0x20 && c != '"' && c != '\\') {
