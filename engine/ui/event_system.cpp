@@ -66,6 +66,7 @@ void EventSystem::focus(Component* target) {
 
 void EventSystem::beforeUpdate(World& world) {
     keysThisFrame_.clear();
+    pressedThisFrame_ = false;
     auto events = std::move(pending_);
     pending_.clear();
     for (const InputEvent& e : events) {
@@ -88,6 +89,7 @@ void EventSystem::beforeUpdate(World& world) {
 void EventSystem::pointerDown(World& world, Vec2 pos) {
     pointer_ = lastPos_ = pressPos_ = pos;
     pressed_ = true;
+    pressedThisFrame_ = true;
     dragging_ = false;
     GameObject* target = hit(world, pos);
     PointerEvent e = makeEvent(pos, target);

@@ -45,7 +45,12 @@ public:
     // Keys pressed during this frame (SDL names: "Escape", "Return", ...).
     bool keyPressed(std::string_view key) const;
     bool pointerHeld() const { return pressed_; }
+    // The pointer went down during this frame (it may be up again already: a
+    // quick tap on a slow frame brings both events at once).
+    bool pointerPressedThisFrame() const { return pressedThisFrame_; }
     Vec2 pointerPosition() const { return pointer_; }
+    // Where the latest press began.
+    Vec2 pointerPressPosition() const { return pressPos_; }
 
     void focus(Component* target);
     Component* focused() const { return focused_.get(); }
@@ -68,6 +73,7 @@ private:
     WorldPicker worldPicker_;
 
     bool pressed_ = false;
+    bool pressedThisFrame_ = false;
     bool dragging_ = false;
     Vec2 pointer_, pressPos_, lastPos_;
     Ref<Component> downHandler_, clickHandler_, dragHandler_, hovered_;

@@ -101,10 +101,6 @@ void GameController::Tick() {
         assert(false && "game state outside the enumeration");
         std::abort();
     }
-    // Taps are read from the frame after the level loads on: the press state
-    // is followed every frame, so a press already down then is not new later.
-    if (AsyncProcessor* async = async_.get())
-        if (auto* events = async->world().system<engine::EventSystem>()) pointerWasHeld_ = events->pointerHeld();
 }
 
 void GameController::LoadLevel() {
@@ -122,11 +118,11 @@ void GameController::HandleTap() {
     if (!async) return;
     engine::World& world = async->world();
     auto* events = world.system<engine::EventSystem>();
-    if (!events || !events->pointerHeld() || pointerWasHeld_) return;  // only the frame the press begins
+    if (!events || !events->pointerPressedThisFrame()) return;
     engine::Camera* camera = engine::Camera::main(world);
     auto* physics = world.system<engine::Physics2D>();
     if (!camera || !physics) return;
-    const std::optional<engine::Vec2> point = engine::Physics2D::planePointUnder(*camera, events->pointerPosition());
+    const std::optional<engine::Vec2> point = engine::Physics2D::planePointUnder(*camera, events->pointerPressPosition());
     if (!point) return;
     engine::Collider2D* hit = physics->overlapPoint(world, *point);
     if (!hit || hit->gameObject().name().find(Constants::_nameSquare) == std::string::npos) return;

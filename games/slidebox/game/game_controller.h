@@ -81,7 +81,6 @@ private:
     std::unique_ptr<InitData> initData_;
     int interAdCount_ = 0;
     float postGameWaitTime_ = 0;
-    bool pointerWasHeld_ = false;
     engine::di::Signal<>::Id restartId_ = 0, completeId_ = 0, nextId_ = 0, rewardedId_ = 0;
     engine::di::Signal<int>::Id loadId_ = 0;
 };

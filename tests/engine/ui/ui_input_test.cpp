@@ -5,6 +5,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/scroll_rect.h"
@@ -72,6 +73,27 @@ TEST_F(UiInputTest, TapGoesToTheTopmostElementAndBubblesToItsButton) {
     EXPECT_EQ(below, 0);
     tap(centreOf(back) + Vec2{0, 60});  // outside Front, inside Back (window pixels)
     EXPECT_EQ(below, 1);
+}
+
+// A quick tap on a slow frame brings the press and the release at once: the
+// frame still reports a press that began in it, where it began.
+TEST_F(UiInputTest, APressAndReleaseInOneFrameIsAPressOfThatFrame) {
+    auto* events = world.system<engine::EventSystem>();
+    ASSERT_NE(events, nullptr);
+    send(InputEvent::Kind::PointerDown, {100, 200});
+    send(InputEvent::Kind::PointerUp, {104, 203});
+    frame();
+    EXPECT_TRUE(events->pointerPressedThisFrame());
+    EXPECT_FALSE(events->pointerHeld());
+    EXPECT_EQ(events->pointerPressPosition(), (Vec2{100, 200}));
+    frame();
+    EXPECT_FALSE(events->pointerPressedThisFrame());
+
+    send(InputEvent::Kind::PointerDown, {50, 60});
+    frame();
+    frame();  // still held: the press belongs to the frame it began in only
+    EXPECT_TRUE(events->pointerHeld());
+    EXPECT_FALSE(events->pointerPressedThisFrame());
 }
 
 TEST_F(UiInputTest, InactiveOrNonInteractableButtonsTakeNoTaps) {
