@@ -60,9 +60,7 @@ bool CallAdmob::Ready(bool rewarded) {
 bool CallAdmob::Show(bool rewarded, AdCallback c) {
     platform::AdmobSdk* s = sdk();
     if (!s || !Ready(rewarded)) return false;
-    if (RefuseWhileOpen(rewarded ? "ShowReward" : "ShowInsert")) return false;
-    SetCallback(std::move(c));
-    MarkOpen(true);
+    if (!BeginShow(rewarded ? "ShowReward" : "ShowInsert", std::move(c))) return false;
     if (rewarded) s->showRewardedVideo();
     else s->showInterstitial();
     return true;
@@ -95,8 +93,7 @@ void CallAdmob::HideNative(const std::string& nativeName) {
 void CallAdmob::onInsertEvent(const std::string& eventName, const std::string& msg) {
     engine::log().info("CallAdmob : onInsertEvent---{} : {}", eventName, msg);
     if (eventName == "onAdClosed") {
-        MarkOpen(false);
-        DoCallback(AdvertType::Insert);
+        EndShow(AdvertType::Insert);
         if (auto* s = sdk()) s->loadInterstitial(interstitialId);
     }
 }
@@ -104,8 +101,7 @@ void CallAdmob::onInsertEvent(const std::string& eventName, const std::string& m
 void CallAdmob::onRewardEvent(const std::string& eventName, const std::string& msg) {
     engine::log().info("CallAdmob : onRewardEvent---{} : {}", eventName, msg);
     if (eventName == "onAdClosed") {
-        MarkOpen(false);
-        DoCallback(AdvertType::None);
+        EndShow(AdvertType::None);
         if (auto* s = sdk()) s->loadRewardedVideo(rewardedId);
     } else if (eventName == "onRewarded") {
         DoCallback(AdvertType::Reward);

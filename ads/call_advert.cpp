@@ -35,3 +35,15 @@ bool CallAdvert::RefuseWhileOpen(const char* what) const {
     engine::log().info("{}: {} refused, an advert of this network is still on screen", name, what);
     return true;
 }
+
+bool CallAdvert::BeginShow(const char* what, AdCallback c) {
+    if (RefuseWhileOpen(what)) return false;
+    SetCallback(std::move(c));
+    advertOpen_ = true;
+    return true;
+}
+
+void CallAdvert::EndShow(AdvertType type) {
+    advertOpen_ = false;
+    DoCallback(type);
+}

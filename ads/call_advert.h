@@ -39,11 +39,18 @@ public:
     bool AdvertOpen() const { return advertOpen_; }
 
 protected:
-    // A second show while an advert is still open would take over its
-    // callback, and that advert's result would never be reported: refused.
-    bool RefuseWhileOpen(const char* what) const;
-    void MarkOpen(bool open) { advertOpen_ = open; }
+    // The steps of a show before the network is asked to put the advert on
+    // screen: a second show while an advert is still open would take over its
+    // callback, and that advert's result would never be reported, so it is
+    // refused (false, logged under `what`); otherwise `call` is kept and the
+    // advert counts as open.
+    bool BeginShow(const char* what, AdCallback call);
+    // The close of the advert on screen: no longer open, and `type` reported
+    // to its callback.
+    void EndShow(AdvertType type);
 
 private:
+    bool RefuseWhileOpen(const char* what) const;
+
     bool advertOpen_ = false;
 };

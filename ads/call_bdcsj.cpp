@@ -186,27 +186,14 @@ bool CallBdcsj::CanReward() {
 }
 
 bool CallBdcsj::ShowInsert(AdCallback c) {
-    if (!fullScreenVideoAd) {
-        LoadFullScreenVideoAd();
-        return false;
-    }
-    if (RefuseWhileOpen("ShowInsert")) return false;
-    SetCallback(std::move(c));
-    MarkOpen(true);
+    if (!CanInsert() || !BeginShow("ShowInsert", std::move(c))) return false;
     auto ad = std::move(fullScreenVideoAd);
-    fullScreenVideoAd.reset();
     ad->ShowFullScreenVideoAd();
     return true;
 }
 
 bool CallBdcsj::ShowReward(AdCallback c) {
-    if (!rewardVideoAd) {
-        LoadRewardVideoAd();
-        return false;
-    }
-    if (RefuseWhileOpen("ShowReward")) return false;
-    SetCallback(std::move(c));
-    MarkOpen(true);
+    if (!CanReward() || !BeginShow("ShowReward", std::move(c))) return false;
     rewardVideoAd->ShowRewardVideoAd();  // kept until the next load starts
     return true;
 }
@@ -259,8 +246,7 @@ void CallBdcsj::OnFullScreenError(const std::string& message) {
 }
 
 void CallBdcsj::OnFullScreenClosed() {
-    MarkOpen(false);
-    DoCallback(AdvertType::Insert);
+    EndShow(AdvertType::Insert);
     LoadFullScreenVideoAd();
 }
 
@@ -281,7 +267,6 @@ void CallBdcsj::OnRewardError(const std::string& message) {
 void CallBdcsj::OnRewardComplete() { DoCallback(AdvertType::Reward); }
 
 void CallBdcsj::OnRewardClosed() {
-    MarkOpen(false);
-    DoCallback(AdvertType::None);
+    EndShow(AdvertType::None);
     LoadRewardVideoAd();
 }
