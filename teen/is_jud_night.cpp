@@ -9,17 +9,6 @@
 
 engine::Ref<IsJudNight> IsJudNight::nInstace;
 
-namespace {
-
-std::string_view trimmedSwitchValue(std::string_view text) {
-    constexpr std::string_view blank = " \t\r\n";
-    const auto first = text.find_first_not_of(blank);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
-
-}  // namespace
-
 std::int32_t IsJudNight::ReadSwitch(const std::string& text) {
     std::string_view rest = text;
     for (;;) {
@@ -29,8 +18,7 @@ std::int32_t IsJudNight::ReadSwitch(const std::string& text) {
             const auto equals = piece.find('=');
             if (equals == std::string_view::npos) return 0;
             const std::string_view afterEquals = piece.substr(equals + 1);
-            const auto value = trimmedSwitchValue(afterEquals.substr(0, afterEquals.find('=')));
-            auto number = coded_text::ParseInt(value);
+            auto number = coded_text::ParseInt(afterEquals.substr(0, afterEquals.find('=')));
             if (!number) engine::log().warn("teen mode: \"{}\" in {} is not an integer; night block off", switchName, Path);
             return number.value_or(0);
         }
