@@ -1,5 +1,7 @@
 #include "shell/core/game_config.h"
 
+#include "shell/core/server_url.h"
+
 #include <ctime>
 
 std::chrono::system_clock::time_point ParseLocalDate(const std::string& text) {
@@ -17,15 +19,11 @@ std::chrono::system_clock::time_point ParseLocalDate(const std::string& text) {
 const std::chrono::system_clock::time_point GameConfig::tsTime = ParseLocalDate("20200611");
 
 namespace {
-std::string& serverUrl() {
-    static std::string url = "http://127.0.0.1:18080";
+ServerUrl& gameServer() {
+    static ServerUrl url;
     return url;
 }
 }  // namespace
 
-const std::string& GameConfig::Server() { return serverUrl(); }
-
-void GameConfig::SetServer(std::string url) {
-    while (!url.empty() && url.back() == '/') url.pop_back();
-    serverUrl() = std::move(url);
-}
+const std::string& GameConfig::Server() { return gameServer().get(); }
+void GameConfig::SetServer(std::string url) { gameServer().set(std::move(url)); }

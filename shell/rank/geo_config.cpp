@@ -1,22 +1,18 @@
 #include "shell/rank/geo_config.h"
 
-#include <cstdlib>
+#include "shell/core/app_settings.h"
+#include "shell/core/server_url.h"
 
 namespace {
-std::string& serverUrl() {
-    static std::string url = "http://127.0.0.1:18080";
+ServerUrl& geoServer() {
+    static ServerUrl url;
     return url;
 }
 }  // namespace
 
-const std::string& GeoConfig::Server() { return serverUrl(); }
-
-void GeoConfig::SetServer(std::string url) {
-    while (!url.empty() && url.back() == '/') url.pop_back();
-    serverUrl() = std::move(url);
-}
+const std::string& GeoConfig::Server() { return geoServer().get(); }
+void GeoConfig::SetServer(std::string url) { geoServer().set(std::move(url)); }
 
 std::string GeoConfig::AppKey() {
-    const char* key = std::getenv("PUZZLES_GEO_KEY");
-    return key && *key ? std::string(key) : std::string(DefaultAppKey);
+    return AppSettings::EnvironmentOr("PUZZLES_GEO_KEY", DefaultAppKey);
 }
