@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/settings_service.h"
+#include "shell/data/coded_text.h"
 #include "shell/net/network_tool.h"
 #include "shell/rank/geo_config.h"
 #include "shell/rank/rank_control.h"
@@ -25,9 +26,6 @@ std::string lowerAscii(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
-
-// A name as text: strings as they are, any other value in its JSON form.
-std::string textForm(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
 }  // namespace
 
@@ -76,8 +74,9 @@ bool PosControl::TakeNames(const std::string& data) {
     const auto city = detail->find("city");
     const auto province = detail->find("province");
     if (city == detail->end() || province == detail->end()) return false;
-    CityName = textForm(*city);
-    ProvinceName = textForm(*province);
+    // Strings as they are, any other value in its JSON form.
+    CityName = coded_text::TextOf(*city).value_or("null");
+    ProvinceName = coded_text::TextOf(*province).value_or("null");
     return true;
 }
 
