@@ -124,6 +124,12 @@ void BuildUpperCanvas(GameObject& root, NotDestroy& notDestroy) {
 
 }  // namespace
 
+const char* CardName(GameData::GameName game) {
+    for (const GameEntry& entry : kEntries)
+        if (entry.game == game) return entry.button;
+    return nullptr;
+}
+
 void BuildMainCamera(engine::World& world) {
     GameObject& cam = world.createObject("Main Camera");
     cam.setLocalPosition({0, 0, -10});

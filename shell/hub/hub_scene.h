@@ -5,6 +5,10 @@
 #include "shell/core/game_data.h"
 
 void BuildHubScene(engine::World& world);
+
+// The object name of the game's card on the hub ("NWBT" for 女娲补天, …,
+// "OtherGame" for 更多游戏); null for a game without a card.
+const char* CardName(GameData::GameName game);
 void BuildPlaceholderGameScene(engine::World& world, GameData::GameName game);
 
 // The persistent root with the app-wide services and the overlay canvas.

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/graphic.h"
 #include "shell/core/game_data.h"
+#include "shell/hub/hub_scene.h"
 #include "shell/hub/scene_load.h"
 #include "shell/info/home_control.h"
 #include "shell/info/info_control.h"
@@ -11,7 +12,6 @@
 #include "shell/ui/widgets.h"
 
 #include <algorithm>
-#include <array>
 
 using engine::GameObject;
 using engine::Vec2;
@@ -19,24 +19,14 @@ using G = GameData::GameName;
 
 namespace {
 
-struct ReviewEntry {
-    const char* name;  // object name, as on the normal panel
-    G game;
-};
-
-constexpr std::array<ReviewEntry, 9> kReviewGames{{
-    {"NWBT", G::女娲补天}, {"SZHRD", G::数值华容道}, {"YXMP", G::异行谜盘},
-    {"MHXW", G::摸黑校位}, {"XZPT", G::旋转拼图}, {"HBDD", G::黑白迭代},
-    {"HBWS", G::黑白无双}, {"SZLX", G::数字连线}, {"FKMT", G::方块迷途},
-}};
 constexpr Vec2 kTileSize{200, 200};
 
-// One game tile of the review panel: a badge with the game's first
-// character and its name; a tap launches the game as the hub's cards do.
-void BuildReviewTile(GameObject& grid, const ReviewEntry& entry, Vec2 pos) {
+// One game tile of the review panel, named as the game's card on the normal
+// panel: a badge with the game's first character and its name; a tap
+// launches the game as the hub's cards do.
+void BuildReviewTile(GameObject& grid, G game, Vec2 pos) {
     engine::World* world = &grid.world();
-    G game = entry.game;
-    engine::Button& btn = widgets::button(grid, entry.name, "", pos, kTileSize, widgets::ButtonKind::Secondary,
+    engine::Button& btn = widgets::button(grid, CardName(game), "", pos, kTileSize, widgets::ButtonKind::Secondary,
                                           [world, game] { SceneLoad::Launch(*world, game); });
     btn.gameObject().findChild("Text")->setActive(false);
     std::string title = ToString(game);
@@ -55,9 +45,10 @@ GameObject& BuildVerifyPanel(GameObject& canvas) {
     GameObject& panel = widgets::node(canvas, "VerifyPanel", {0, -40}, {720, 960});
     widgets::label(panel, "Heading", "全部谜题", {0, 400}, {640, 64}, theme::headingSize, theme::ink, true);
     GameObject& grid = widgets::node(panel, "Grid", {0, 20}, {720, 3 * kTileSize.y + 2 * theme::gap});
-    for (std::size_t i = 0; i < kReviewGames.size(); ++i) {
+    // The nine puzzles in game order 1..9.
+    for (int i = 0; i < 9; ++i) {
         float col = static_cast<float>(i % 3) - 1, row = 1 - static_cast<float>(i / 3);
-        BuildReviewTile(grid, kReviewGames[i],
+        BuildReviewTile(grid, static_cast<G>(i + 1),
                         {col * (kTileSize.x + theme::gap), row * (kTileSize.y + theme::gap)});
     }
     widgets::label(panel, "Hint", "选择一个谜题，开始挑战", {0, -400}, {640, 44}, theme::bodySize, theme::inkMuted);

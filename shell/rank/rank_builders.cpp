@@ -1,34 +1,16 @@
 #include "shell/rank/rank_builders.h"
 
 #include "engine/core/log.h"
+#include "shell/hub/hub_scene.h"
 #include "shell/rank/geo_config.h"
 #include "shell/rank/pos_control.h"
 #include "shell/rank/rank_control.h"
 #include "shell/rank/star_show_phxt.h"
 #include "shell/ui/widgets.h"
 
-#include <array>
 #include <string>
 
 namespace {
-
-struct CardText {
-    const char* card;  // the game card's object name
-    engine::Ref<engine::Text> StarShowPHxt::*text;
-};
-
-// In game order 1..9.
-constexpr std::array<CardText, 9> kCards{{
-    {"NWBT", &StarShowPHxt::nwtTxt},
-    {"SZHRD", &StarShowPHxt::hrdTxt},
-    {"YXMP", &StarShowPHxt::yxmpTxt},
-    {"MHXW", &StarShowPHxt::mhxwTxt},
-    {"XZPT", &StarShowPHxt::fzptTxt},
-    {"HBDD", &StarShowPHxt::hbddTxt},
-    {"HBWS", &StarShowPHxt::hbwsTxt},
-    {"SZLX", &StarShowPHxt::szlxTxt},
-    {"FKMT", &StarShowPHxt::fkmtTxt},
-}};
 
 // The card named `name` on any page of HubPanel.
 engine::GameObject* findCard(engine::GameObject& canvas, const std::string& name) {
@@ -50,16 +32,17 @@ void BuildRankServices(engine::GameObject& services) {
 
 void BuildStarShowPHxt(engine::GameObject& canvas) {
     auto& show = canvas.addComponent<StarShowPHxt>();
-    for (const CardText& entry : kCards) {
-        engine::GameObject* card = findCard(canvas, entry.card);
+    for (int game = 1; game <= 9; ++game) {
+        const char* name = CardName(static_cast<GameData::GameName>(game));
+        engine::GameObject* card = findCard(canvas, name);
         if (!card) {
-            engine::log().error("StarShowPHxt: no game card {} on the hub; its rank line is left out", entry.card);
+            engine::log().error("StarShowPHxt: no game card {} on the hub; its rank line is left out", name);
             continue;
         }
         auto& line = widgets::label(*card, "RankText", "", {0, -146}, {280, 32}, theme::captionSize,
                                     theme::primaryDark);
         line.wrap = false;
         line.minFontSize = 16;
-        (show.*entry.text).reset(&line);
+        show.TextOf(game)->reset(&line);
     }
 }

@@ -9,10 +9,19 @@ void StarShowPHxt::awake() {
     InitTxt();
 }
 
+namespace {
+
+// The texts in game order 1..9.
+constexpr std::array<engine::Ref<engine::Text> StarShowPHxt::*, 9> kTexts{
+    &StarShowPHxt::nwtTxt,  &StarShowPHxt::hrdTxt,  &StarShowPHxt::yxmpTxt,
+    &StarShowPHxt::mhxwTxt, &StarShowPHxt::fzptTxt, &StarShowPHxt::hbddTxt,
+    &StarShowPHxt::hbwsTxt, &StarShowPHxt::szlxTxt, &StarShowPHxt::fkmtTxt,
+};
+
+}  // namespace
+
 engine::Ref<engine::Text>* StarShowPHxt::TextOf(int game) {
-    std::array<engine::Ref<engine::Text>*, 9> texts{&nwtTxt, &hrdTxt,  &yxmpTxt, &mhxwTxt, &fzptTxt,
-                                                    &hbddTxt, &hbwsTxt, &szlxTxt, &fkmtTxt};
-    return game >= 1 && game <= 9 ? texts[static_cast<std::size_t>(game - 1)] : nullptr;
+    return game >= 1 && game <= 9 ? &(this->*kTexts[static_cast<std::size_t>(game - 1)]) : nullptr;
 }
 
 void StarShowPHxt::InitTxt() {
