@@ -1,12 +1,12 @@
 #pragma once
-// Helpers for backend tests: a scratch directory per test, and reading
+// Helpers for backend tests: a scratch directory per test (scratch_dir.h), and reading
 // pixels back from a PNG the way a person would look at it.
 #include "engine/backends/sdl_handles.h"
 #include "engine/core/math.h"
+#include "tests/support/scratch_dir.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -32,25 +32,7 @@ inline Rgba rgbaOf(const Color& c) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-// A directory of its own for the running test, removed afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("engine-backends-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using testing_support::ScratchDir;
 
 // Pixels of an image file, converted to RGBA32 for reading.
 class Picture {

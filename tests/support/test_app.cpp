@@ -6,28 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 namespace testing_support {
-
-namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-    std::random_device rd;
-    for (;;) {
-        fs::path candidate = fs::temp_directory_path() / ("puzzles-test-" + std::to_string(rd()));
-        std::error_code ec;
-        if (fs::create_directory(candidate, ec)) {
-            path_ = candidate;
-            return;
-        }
-    }
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
 
 TestApp::TestApp(std::function<void(ProgramOptions&)> tweak, TeenOffer offer) {
     ProgramOptions options;

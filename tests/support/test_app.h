@@ -6,6 +6,7 @@
 #include "engine/backends/headless_backend.h"
 #include "engine/core/clock.h"
 #include "engine/ui/graphic.h"
+#include "tests/support/scratch_dir.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,17 +18,7 @@
 namespace testing_support {
 
 // A fresh directory under the system temp folder, removed on destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = ScratchDir;
 
 class TestApp {
 public:

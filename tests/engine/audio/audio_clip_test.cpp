@@ -10,12 +10,12 @@
 namespace {
 
 using audio_test::LogCapture;
-using audio_test::TempDir;
+using audio_test::ScratchDir;
 using audio_test::WavSpec;
 using audio_test::writeFile;
 
 TEST(AudioClipTest, LengthComesFromTheHeader) {
-    TempDir dir;
+    ScratchDir dir;
     struct Case {
         std::string what;
         std::string bytes;
@@ -37,7 +37,7 @@ TEST(AudioClipTest, LengthComesFromTheHeader) {
 }
 
 TEST(AudioClipTest, FilesThatAreNotSoundsAreRefusedAndLogged) {
-    TempDir dir;
+    ScratchDir dir;
     std::string wav = audio_test::wavBytes({});
     const std::pair<std::string, std::string> cases[] = {
         {"empty", ""},
@@ -62,7 +62,7 @@ TEST(AudioClipTest, FilesThatAreNotSoundsAreRefusedAndLogged) {
 }
 
 TEST(AudioClipTest, ResourcesFindClipsByPathAndNameThemByTheLastPart) {
-    TempDir dir;
+    ScratchDir dir;
     writeFile(dir.path() / "Sounds/bg.wav", audio_test::wavBytes({8000, 1, 16000}));
     writeFile(dir.path() / "Sounds/tap.ogg", audio_test::oggVorbisBytes(48000, 4800));
     engine::Resources resources(dir.path());

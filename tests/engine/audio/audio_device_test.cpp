@@ -31,7 +31,7 @@ private:
 };
 
 TEST(AudioDeviceTest, AnOpenDeviceDecodesAndPlaysClips) {
-    audio_test::TempDir dir;
+    audio_test::ScratchDir dir;
     auto clip = engine::AudioClip::load(audio_test::writeFile(dir.path() / "tone.wav", audio_test::wavBytes({})), "tone");
     ASSERT_TRUE(clip);
     AudioDriver driver("dummy");
@@ -66,7 +66,7 @@ TEST(AudioDeviceTest, AnOpenDeviceDecodesAndPlaysClips) {
 // The device opens beside the first frames: music asked for before it is
 // open starts once it is, a short sound of that time stays unheard.
 TEST(AudioDeviceTest, MusicStartedWhileTheDeviceOpensIsHeardOnceItIsOpen) {
-    audio_test::TempDir dir;
+    audio_test::ScratchDir dir;
     auto music = engine::AudioClip::load(audio_test::writeFile(dir.path() / "music.wav", audio_test::wavBytes({})), "music");
     ASSERT_TRUE(music);
     AudioDriver driver("dummy");

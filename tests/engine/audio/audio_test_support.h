@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 
 #include "tests/support/log_capture.h"
+#include "tests/support/scratch_dir.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,30 +12,13 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace audio_test {
 
 using testing_support::LogCapture;
-
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("audio-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using testing_support::ScratchDir;
 
 inline void put16(std::string& s, unsigned v) {
     s += char(v & 0xff);
