@@ -12,12 +12,14 @@
 
 #include "store_factory.hpp"
 #include "support/backends.hpp"
-#include "support/child_process.hpp"
+#include "tests/support/servers/child_process.h"
+#include "tests/support/servers/puzzle_server_process.h"
 
 namespace server_test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::ChildProcess;
 
 // Starts the program on a free port and waits for its "listening" line.
 class ServerProcess {
@@ -28,17 +30,7 @@ class ServerProcess {
                                  PUZZLE_SERVER_CONTENT_DIR, "--rate-limit", "0", "--threads", "16", "--log-level",
                                  "info"},
         log_);
-    const std::string listening = "listening on 127.0.0.1:";
-    for (int i = 0; i < 3000 && port_ == 0 && process_->running(); ++i) {
-      std::ifstream in(log_);
-      std::stringstream text;
-      text << in.rdbuf();
-      const std::string s = text.str();
-      if (const auto at = s.find(listening); at != std::string::npos && s.find(' ', at + listening.size()) != std::string::npos)
-        port_ = std::stoi(s.substr(at + listening.size()));
-      else
-        std::this_thread::sleep_for(10ms);
-    }
+    port_ = testing_support::ListeningPort(*process_, log_);
   }
   int port() const { return port_; }
   ChildProcess& process() { return *process_; }

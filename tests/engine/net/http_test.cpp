@@ -2,6 +2,7 @@
 
 #include "tests/engine/net/local_peer.h"
 #include "tests/engine/net/net_world.h"
+#include "tests/support/servers/loopback_port.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ TEST_F(HttpTest, PostSendsBodyAndContentType) {
 }
 
 TEST_F(HttpTest, RefusedConnectionIsANetworkFailure) {
-    auto r = roundTrip(engine::HttpRequest::get("http://127.0.0.1:" + std::to_string(net_testing::closedPort()) + "/"));
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort()) + "/";
+    auto r = roundTrip(engine::HttpRequest::get(closed));
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->answered);
     EXPECT_FALSE(r->error.empty());

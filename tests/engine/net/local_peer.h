@@ -2,7 +2,8 @@
 // A tiny HTTP peer on a free 127.0.0.1 port for network tests: it answers
 // each request with whatever its answer function returns, or (silent) takes
 // connections and never says a word. It records every request it read.
-// Each connection is served on its own thread.
+// Each connection is served on its own thread. (A port on which nothing
+// listens: tests/support/servers/loopback_port.h.)
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -47,14 +48,6 @@ inline int bindLoopback(int& port) {
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     port = ntohs(address.sin_port);
     return fd;
-}
-
-// A port with nothing listening on it: connections are refused.
-inline int closedPort() {
-    int port = 0;
-    int fd = bindLoopback(port);
-    if (fd >= 0) close(fd);
-    return port;
 }
 
 class LocalPeer {

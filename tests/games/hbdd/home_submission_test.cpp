@@ -5,7 +5,7 @@
 #include "shell/core/game_data.h"
 #include "shell/rank/rank_control.h"
 #include "tests/games/hbdd/support/hbdd_stage.h"
-#include "tests/shell/rank/support/puzzle_server_process.h"
+#include "tests/support/servers/puzzle_server_process.h"
 
 #include <httplib.h>
 
@@ -19,7 +19,7 @@ namespace hbdd_home_submission_test {
 using hbdd_test::HbddStage;
 
 // GET on the server: the body of a 200 answer, "" otherwise.
-std::string Get(const rank_test::PuzzleServerProcess& server, const std::string& pathAndQuery) {
+std::string Get(const testing_support::PuzzleServerProcess& server, const std::string& pathAndQuery) {
     httplib::Client client("127.0.0.1", server.port());
     client.set_connection_timeout(5);
     auto answer = client.Get(pathAndQuery.c_str());
@@ -27,7 +27,7 @@ std::string Get(const rank_test::PuzzleServerProcess& server, const std::string&
 }
 
 // Another player's result in 黑白迭代.
-bool SeedPlayer(const rank_test::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
+bool SeedPlayer(const testing_support::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
     const std::string query = "/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=6&city=&province=&key=" + key +
                               "&value1=" + std::to_string(value1) + "&value2=" + std::to_string(value2);
     return !Get(server, query).empty();
@@ -38,7 +38,7 @@ bool SeedPlayer(const rank_test::PuzzleServerProcess& server, const std::string&
 // (4, 200) and (3, 94) are better, (3, 95) ties, (3, 96) and (2, 10) are worse.
 TEST(HbddHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     testing_support::TempDir serverDir;
-    rank_test::PuzzleServerProcess server(serverDir.path());
+    testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
     for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 200}, {"better-b", 3, 94}, {"tie", 3, 95},
                                {"worse-a", 3, 96}, {"worse-b", 2, 10}})

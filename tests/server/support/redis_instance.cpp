@@ -6,12 +6,15 @@
 #include <thread>
 
 #include "leaderboard_store.hpp"
-#include "support/child_process.hpp"
 #include "support/temp_dir.hpp"
+#include "tests/support/servers/child_process.h"
+#include "tests/support/servers/loopback_port.h"
 
 namespace server_test {
 
 namespace {
+
+using testing_support::ChildProcess;
 
 struct RunningRedis {
   TempDir dir;
@@ -33,7 +36,7 @@ std::unique_ptr<RunningRedis> start_redis() {
   auto redis = std::make_unique<RunningRedis>();
   for (int attempt = 0; attempt < 5; ++attempt) {
     redis->address.host = "127.0.0.1";
-    redis->address.port = free_loopback_port();
+    redis->address.port = testing_support::ClosedLoopbackPort();
     const std::string log = redis->dir.file("redis.log");
     redis->process = std::make_unique<ChildProcess>(
         std::vector<std::string>{REDIS_SERVER_PROGRAM, "--port", std::to_string(redis->address.port), "--bind",

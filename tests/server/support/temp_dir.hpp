@@ -18,7 +18,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// A TCP port on 127.0.0.1 that was free a moment ago.
-int free_loopback_port();
-
 }  // namespace server_test

@@ -12,7 +12,8 @@
 #include "shell/info/info_control.h"
 #include "shell/info/other_game.h"
 #include "shell/ui/widgets.h"
-#include "tests/shell/info/loopback_server.h"
+#include "tests/support/servers/fake_peer.h"
+#include "tests/support/servers/loopback_port.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -20,9 +21,6 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
 
 namespace {
 
@@ -39,19 +37,6 @@ std::string PngBytes() {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-// A loopback port that nothing listens on.
-int ClosedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
 }
 
 // A world like the program's: the persistent services (the loader, enabled,
@@ -104,8 +89,8 @@ TEST_F(InfoFlow, DownloadParseThenTheReviewPanelAndIcons) {
     const std::string file = R"({"10002":{"vrfVersion":2,"rcmflag":1,"rcmlist":[)"
                              R"({"id":1,"name":"数独小课堂","icon":"/kvrt/icons/1.png","desc":"九宫格","url":"/g/1","wij":9},)"
                              R"({"id":2,"name":"扫雷","icon":"/kvrt/icons/missing.png","desc":"找雷","url":"/g/2"}]}})";
-    info_testing::LoopbackServer server({{"/kvrt/info.txt", {200, file}},
-                                         {"/kvrt/icons/1.png", {200, PngBytes(), "image/png"}}});
+    testing_support::FakePeer server({{"/kvrt/info.txt", {200, file}},
+                                      {"/kvrt/icons/1.png", {200, PngBytes(), "image/png"}}});
     Start(server.url());
     // The first frame never waits for the answer.
     EXPECT_TRUE(normal->activeSelf());
@@ -139,7 +124,7 @@ TEST_F(InfoFlow, DownloadParseThenTheReviewPanelAndIcons) {
 }
 
 TEST_F(InfoFlow, UnreachableServerFallsBackToTheShippedFile) {
-    Start("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    Start("http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort()));
     ASSERT_TRUE(RunUntil([&] { return info().IsLoad(); }));
     EXPECT_EQ(info().RcmList().size(), 4u);  // from the resource "info"
     EXPECT_TRUE(normal->activeSelf());       // the shipped file names no review build
@@ -147,14 +132,14 @@ TEST_F(InfoFlow, UnreachableServerFallsBackToTheShippedFile) {
 }
 
 TEST_F(InfoFlow, ErrorStatusFallsBackToTheShippedFile) {
-    info_testing::LoopbackServer server({{"/kvrt/info.txt", {503, R"({"code":1})"}}});
+    testing_support::FakePeer server({{"/kvrt/info.txt", {503, R"({"code":1})"}}});
     Start(server.url());
     ASSERT_TRUE(RunUntil([&] { return info().IsLoad(); }));
     EXPECT_EQ(info().RcmList().size(), 4u);
 }
 
 TEST_F(InfoFlow, AGoodAnswerWithBadContentKeepsTheDefaults) {
-    info_testing::LoopbackServer server({{"/kvrt/info.txt", {200, "not json", "text/plain"}}});
+    testing_support::FakePeer server({{"/kvrt/info.txt", {200, "not json", "text/plain"}}});
     Start(server.url());
     ASSERT_TRUE(RunUntil([&] { return info().IsLoad(); }));
     EXPECT_TRUE(info().RcmList().empty());

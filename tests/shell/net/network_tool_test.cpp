@@ -2,6 +2,7 @@
 
 #include "tests/engine/net/local_peer.h"
 #include "tests/engine/net/net_world.h"
+#include "tests/support/servers/loopback_port.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST_F(NetworkToolTest, StatusDecidesTheOutcome) {
 }
 
 TEST_F(NetworkToolTest, ClosedPortFailsWithAText) {
-    Outcome o = get("http://127.0.0.1:" + std::to_string(net_testing::closedPort()) + "/");
+    Outcome o = get("http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort()) + "/");
     EXPECT_FALSE(o.flag);
     EXPECT_FALSE(o.data.empty());
 }

@@ -5,7 +5,7 @@
 #include "engine/store/settings_service.h"
 #include "platform/device_id.h"
 #include "shell/rank/pos_control.h"
-#include "tests/shell/rank/support/fake_peer.h"
+#include "tests/support/servers/fake_peer.h"
 #include "tests/shell/rank/support/rank_flow.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using rank_test::FakePeer;
+using testing_support::FakePeer;
 using testing_support::TestApp;
 
 struct LookupCase {

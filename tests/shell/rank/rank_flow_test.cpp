@@ -7,9 +7,10 @@
 #include "shell/hub/scene_load.h"
 #include "shell/rank/pos_control.h"
 #include "shell/rank/rank_control.h"
-#include "tests/shell/rank/support/fake_peer.h"
-#include "tests/shell/rank/support/puzzle_server_process.h"
 #include "tests/shell/rank/support/rank_flow.h"
+#include "tests/support/servers/fake_peer.h"
+#include "tests/support/servers/loopback_port.h"
+#include "tests/support/servers/puzzle_server_process.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
     }
 
     TempDir serverDir;
-    rank_test::PuzzleServerProcess server{serverDir.path()};
+    testing_support::PuzzleServerProcess server{serverDir.path()};
     std::unique_ptr<TestApp> app;
 };
 
@@ -117,7 +118,7 @@ TEST_F(RankFlowTest, StartUpChainFillsEveryRankLine) {
 
 // No city known (the lookup gives only a province): any provincial rank is shown.
 TEST_F(RankFlowTest, WithoutACityTheProvinceRankIsShown) {
-    rank_test::FakePeer geo;
+    testing_support::FakePeer geo;
     geo.answer("/location/ip", 200, R"({"status":0,"content":{"address_detail":{"province":"广东省","city":""}}})");
     ASSERT_NO_FATAL_FAILURE(startApp(server.url(), geo.url()));
     std::vector<Submission> seed = BetterPlayers(4, "广东省", "广州市", 69, "b");
@@ -183,7 +184,7 @@ TEST_F(RankFlowTest, RefusedSubmissionChangesNothing) {
 
 // A 200 whose "code" is 1 is a transport success that changes no record.
 TEST_F(RankFlowTest, AnswerWithCode1ChangesNothing) {
-    rank_test::FakePeer peer;
+    testing_support::FakePeer peer;
     peer.answer("/location/ip", 200, R"({"content":{"address_detail":{"province":"广东省","city":"深圳市"}}})");
     peer.answer("/kvrt/ranks.php", 200, R"({"code":0,"data":[{"game_id":7,"city":4,"province":9,"country":70}]})");
     peer.answer("/kvrt/save.php", 200, R"({"code":1,"data":{"game_id":7,"city":1,"province":1,"country":1}})");
@@ -213,7 +214,7 @@ TEST_F(RankFlowTest, AnswerWithCode1ChangesNothing) {
 // Nothing answers: the last known place is used, the query still goes out,
 // and every line says there is no rank.
 TEST_F(RankFlowTest, NoServerGivesNoRankAndTheLastPlace) {
-    const std::string closed = "http://127.0.0.1:" + std::to_string(rank_test::ClosedLoopbackPort());
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort());
     ASSERT_NO_FATAL_FAILURE(startApp(closed, closed));
     engine::SettingsStore& store = app->world().system<engine::SettingsService>()->store();
     store.setString("play", "深圳市");

@@ -1,8 +1,9 @@
 // The night block through the real overlay: on only when the app's web
 // server's switch file says isJudNight=1, then from 22:00 to 08:00.
-#include "tests/shell/info/loopback_server.h"
-#include "tests/shell/rank/support/puzzle_server_process.h"
 #include "tests/shell/teen/teen_stage.h"
+#include "tests/support/servers/fake_peer.h"
+#include "tests/support/servers/loopback_port.h"
+#include "tests/support/servers/puzzle_server_process.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
 };
 
 TEST_F(TeenNight, WithTheSwitchOnTheNightRunsFromTenToEight) {
-    info_testing::LoopbackServer server({{"/app-fcm.txt", {200, "isJudNight=1", "text/plain"}}});
+    testing_support::FakePeer server({{"/app-fcm.txt", {200, "isJudNight=1", "text/plain"}}});
     struct Case {
         int hour, minute;
         bool locked;
@@ -41,7 +42,7 @@ TEST_F(TeenNight, WithTheSwitchOnTheNightRunsFromTenToEight) {
 }
 
 TEST_F(TeenNight, TheNightLockOffersOnlySwitchingOffAndQuitting) {
-    info_testing::LoopbackServer server({{"/app-fcm.txt", {200, "a=2,isJudNight=1\n", "text/plain"}}});
+    testing_support::FakePeer server({{"/app-fcm.txt", {200, "a=2,isJudNight=1\n", "text/plain"}}});
     auto app = Start(server.url(), {2024, 5, 15, 23, 30});
     ASSERT_TRUE(app->active("FCM_Canvas/Panel7"));
     EXPECT_EQ(app->text("FCM_Canvas/Panel7/title"), "夜间模式提醒");
@@ -67,11 +68,11 @@ TEST_F(TeenNight, TheNightLockOffersOnlySwitchingOffAndQuitting) {
 
 TEST_F(TeenNight, NoUsableSwitchMeansNoNightBlock) {
     testing_support::TempDir serverDir;
-    rank_test::PuzzleServerProcess realServer(serverDir.path());  // its switch file says isJudNight=0
+    testing_support::PuzzleServerProcess realServer(serverDir.path());  // its switch file says isJudNight=0
     ASSERT_NE(realServer.port(), 0) << realServer.log();
-    info_testing::LoopbackServer files({{"/app-fcm.txt", {200, "isJudNight=on", "text/plain"}},
-                                        {"/empty/app-fcm.txt", {200, "", "text/plain"}},
-                                        {"/gone/app-fcm.txt", {404, "isJudNight=1", "text/plain"}}});
+    testing_support::FakePeer files({{"/app-fcm.txt", {200, "isJudNight=on", "text/plain"}},
+                                     {"/empty/app-fcm.txt", {200, "", "text/plain"}},
+                                     {"/gone/app-fcm.txt", {404, "isJudNight=1", "text/plain"}}});
     struct Case {
         const char* what;
         std::string server;
@@ -81,7 +82,7 @@ TEST_F(TeenNight, NoUsableSwitchMeansNoNightBlock) {
         {"a malformed file", files.url()},
         {"an empty file", files.url() + "/empty"},
         {"an HTTP error", files.url() + "/gone"},
-        {"an unreachable server", "http://127.0.0.1:" + std::to_string(rank_test::ClosedLoopbackPort())},
+        {"an unreachable server", "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

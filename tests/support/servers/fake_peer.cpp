@@ -1,13 +1,14 @@
-#include "tests/shell/rank/support/fake_peer.h"
+#include "tests/support/servers/fake_peer.h"
 
 #include <httplib.h>
 
 #include <chrono>
 #include <stdexcept>
 
-namespace rank_test {
+namespace testing_support {
 
-FakePeer::FakePeer() : server_(std::make_unique<httplib::Server>()) {
+FakePeer::FakePeer(std::map<std::string, Answer> answers)
+    : server_(std::make_unique<httplib::Server>()), answers_(std::move(answers)) {
     // One request per connection: a client kept alive would hold stop() up.
     server_->set_keep_alive_max_count(1);
     server_->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
@@ -21,9 +22,9 @@ FakePeer::FakePeer() : server_(std::make_unique<httplib::Server>()) {
             return;
         }
         res.status = it->second.status;
-        res.set_content(it->second.body, "application/json");
+        res.set_content(it->second.body, it->second.type);
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    port_ = server_->bind_to_any_port("127.0.0.1");  // connections queue from here on
     if (port_ <= 0) throw std::runtime_error("cannot bind a loopback port");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() before the loop runs would leave the thread listening for ever.
@@ -35,9 +36,9 @@ FakePeer::~FakePeer() {
     thread_.join();
 }
 
-void FakePeer::answer(const std::string& path, int status, std::string body) {
+void FakePeer::answer(const std::string& path, int status, std::string body, std::string type) {
     std::lock_guard lock(mutex_);
-    answers_[path] = Answer{status, std::move(body)};
+    answers_[path] = Answer{status, std::move(body), std::move(type)};
 }
 
 std::vector<SeenRequest> FakePeer::seen(const std::string& path) const {
@@ -48,4 +49,4 @@ std::vector<SeenRequest> FakePeer::seen(const std::string& path) const {
     return out;
 }
 
-}  // namespace rank_test
+}  // namespace testing_support

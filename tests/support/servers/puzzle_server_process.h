@@ -1,13 +1,18 @@
 #pragma once
 // The real puzzle-server, run by a test as a child process on a free
-// loopback port with a fresh SQLite leaderboard. It is ended by its pid when
-// this object goes away (and with the test process, should that die first).
-#include <sys/types.h>
+// loopback port with a fresh SQLite leaderboard. It is killed when this
+// object goes away (and with the test process, should that die first).
+#include "tests/support/servers/child_process.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
-namespace rank_test {
+namespace testing_support {
+
+// Waits until the puzzle-server in `server` logs "listening on 127.0.0.1:PORT"
+// in `log` and returns PORT; 0 when it ends first or does not come up in time.
+int ListeningPort(ChildProcess& server, const std::filesystem::path& log);
 
 class PuzzleServerProcess {
 public:
@@ -15,23 +20,17 @@ public:
 
     // Starts the server with its data in `dir` and waits until it listens.
     explicit PuzzleServerProcess(const std::filesystem::path& dir);
-    ~PuzzleServerProcess();
-    PuzzleServerProcess(const PuzzleServerProcess&) = delete;
-    PuzzleServerProcess& operator=(const PuzzleServerProcess&) = delete;
 
     int port() const { return port_; }  // 0 when it did not come up
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::string log() const;
     // Ends the server now (SIGKILL) and reaps it.
-    void stop();
+    void stop() { process_->kill_now(); }
 
 private:
     std::filesystem::path log_;
-    pid_t pid_ = -1;
+    std::unique_ptr<ChildProcess> process_;
     int port_ = 0;
 };
 
-// A loopback port on which nothing listens (bound once, then released).
-int ClosedLoopbackPort();
-
-}  // namespace rank_test
+}  // namespace testing_support

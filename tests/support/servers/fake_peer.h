@@ -1,7 +1,7 @@
 #pragma once
 // A small HTTP peer on a loopback port, served from a thread of the test:
-// each path answers with a fixed status and body, and every request's path
-// and query fields are recorded.
+// each path answers GET with a fixed status, body and content type (404 for
+// any other path), and every request's path and query fields are recorded.
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,7 +11,7 @@
 
 namespace httplib { class Server; }
 
-namespace rank_test {
+namespace testing_support {
 
 struct SeenRequest {
     std::string path;
@@ -20,21 +20,24 @@ struct SeenRequest {
 
 class FakePeer {
 public:
-    FakePeer();
+    struct Answer {
+        int status = 200;
+        std::string body;
+        std::string type = "application/json";
+    };
+
+    explicit FakePeer(std::map<std::string, Answer> answers = {});
     ~FakePeer();
     FakePeer(const FakePeer&) = delete;
     FakePeer& operator=(const FakePeer&) = delete;
 
     // Set before the program sends anything to that path.
-    void answer(const std::string& path, int status, std::string body);
+    void answer(const std::string& path, int status, std::string body, std::string type = "application/json");
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::vector<SeenRequest> seen(const std::string& path) const;
+    int hits(const std::string& path) const { return static_cast<int>(seen(path).size()); }
 
 private:
-    struct Answer {
-        int status;
-        std::string body;
-    };
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
@@ -43,4 +46,4 @@ private:
     std::vector<SeenRequest> seen_;
 };
 
-}  // namespace rank_test
+}  // namespace testing_support
