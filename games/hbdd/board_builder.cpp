@@ -12,7 +12,7 @@ namespace hbdd {
 
 namespace {
 
-void buildCell(engine::GameObject& row, const LevelCell& cell) {
+void buildCell(engine::GameObject& row, const LevelCell& cell, BoardKind kind) {
     engine::GameObject& o = widgets::node(row, "LItem", {cell.px, cell.py}, {kCellSize, kCellSize});
     auto& image = o.addComponent<engine::Image>();
     image.shape.shape = engine::Shape::RoundedRect;
@@ -25,7 +25,9 @@ void buildCell(engine::GameObject& row, const LevelCell& cell) {
     item.cellImage.reset(&image);
     item.cellButton.reset(&button);
     item.InitData({static_cast<float>(cell.at.x), static_cast<float>(cell.at.y)});
-    item.SetDiscolour(cell.black);
+    item.SetClickable(kind == BoardKind::Play);
+    if (kind == BoardKind::Play) item.InitClick();
+    else item.SetDiscolour(cell.black);
     engine::Ref<lItemControy> ref(item);
     button.onClick.add([ref] {
         if (lItemControy* c = ref.get()) c->ItemClick();
@@ -34,7 +36,7 @@ void buildCell(engine::GameObject& row, const LevelCell& cell) {
 
 }  // namespace
 
-engine::GameObject& BuildBoard(engine::GameObject& parent, const LevelFile& level) {
+engine::GameObject& BuildBoard(engine::GameObject& parent, const LevelFile& level, BoardKind kind) {
     engine::World::Batch batch(parent.world());  // fields first, then the components wake
     engine::GameObject& board = widgets::node(parent, "Map", {level.x, level.y}, {0, 0});
     board.setLocalScale({level.scale, level.scale, 1});
@@ -43,9 +45,16 @@ engine::GameObject& BuildBoard(engine::GameObject& parent, const LevelFile& leve
         data.bzSave.push_back({static_cast<float>(step.x), static_cast<float>(step.y)});
     for (const auto& cells : level.rows) {
         engine::GameObject& row = widgets::node(board, "HItem", {0, 0}, {0, 0});
-        for (const LevelCell& cell : cells) buildCell(row, cell);
+        for (const LevelCell& cell : cells) buildCell(row, cell, kind);
     }
     return board;
+}
+
+engine::GameObject* LiveBoard(const engine::GameObject* parent) {
+    if (!parent) return nullptr;
+    for (engine::GameObject* child : parent->children())
+        if (!child->destroyed()) return child;
+    return nullptr;
 }
 
 LevelFile ReadBoard(const engine::GameObject& board, std::vector<CellPos> solution) {

@@ -12,7 +12,15 @@ namespace hbdd {
 // The cell's square, a little smaller than the pitch so the cells stand apart.
 inline constexpr float kCellSize = 116;
 
-engine::GameObject& BuildBoard(engine::GameObject& parent, const LevelFile& level);
+// The target board shows the level's colours and takes no taps; a play board
+// starts all white and takes them.
+enum class BoardKind { Target, Play };
+
+engine::GameObject& BuildBoard(engine::GameObject& parent, const LevelFile& level, BoardKind kind);
+
+// The board under `parent` that is not on its way out (a board replaced in
+// this frame is destroyed only at its end), or nullptr.
+engine::GameObject* LiveBoard(const engine::GameObject* parent);
 
 // The board as a level file: its place and scale, its rows and cells as
 // they are now, and `solution`. Cells without an lItemControy are skipped.

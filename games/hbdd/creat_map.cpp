@@ -27,13 +27,6 @@ std::optional<int> parseWhole(const std::string& text, int low, int high) {
     return value;
 }
 
-engine::GameObject* liveBoardUnder(engine::GameObject* parent) {
-    if (!parent) return nullptr;
-    for (engine::GameObject* child : parent->children())
-        if (!child->destroyed()) return child;
-    return nullptr;
-}
-
 }  // namespace
 
 std::optional<int> CreatMap::ParseLevelNumber(const std::string& text) { return parseWhole(text, 1, kMaxSavedLevel); }
@@ -59,19 +52,16 @@ void CreatMap::CreateMapClick() {
     if (game) {
         game->InitMap();
         game->djList.clear();
-    } else if (engine::GameObject* old = liveBoardUnder(parent)) {
+    } else if (engine::GameObject* old = LiveBoard(parent)) {
         world().destroy(*old);
     }
     if (MapControy* map = MapControy::nInstace.get()) map->InitData(*n);
     // Built at scale 1 as the tool lays it out; the parent is scaled so the
     // board fits the stage however large it is.
     LevelFile layout = MakeLayout(*n, 1, wightCub);
-    engine::GameObject& board = BuildBoard(*parent, layout);
+    BuildBoard(*parent, layout, BoardKind::Play);
     const float fit = std::min(1.0f, kBoardSide / (wightCub * static_cast<float>(*n)));
     parent->setLocalScale({fit, fit, 1});
-    std::vector<lItemControy*> cells;
-    board.getComponentsInChildren(cells, true);
-    for (lItemControy* cell : cells) cell->SetClickable(true);
     Status(std::string("已生成 ").append(std::to_string(*n)).append("×").append(std::to_string(*n)).append(" 空白棋盘"),
            false);
 }
@@ -103,7 +93,7 @@ void CreatMap::ShowTool(bool show) {
 }
 
 std::optional<LevelFile> CreatMap::MadeLevel() const {
-    engine::GameObject* board = liveBoardUnder(mapParent.get());
+    engine::GameObject* board = LiveBoard(mapParent.get());
     GameControl* game = GameControl::nInstace.get();
     if (!board || !game || !game->IsCrete()) return std::nullopt;
     // Taps in effect: undo has taken its taps out of djList already; a cell

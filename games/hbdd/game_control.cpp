@@ -12,10 +12,10 @@
 #include "games/hbdd/map_controy.h"
 #include "games/hbdd/map_data.h"
 #include "games/hbdd/stage_panel.h"
-#include "games/hbdd/toast.h"
 #include "shell/core/game_config.h"
 #include "shell/core/game_data.h"
 #include "shell/data/data_save.h"
+#include "shell/feedback/not_panel_anima.h"
 #include "shell/timer/time_manager.h"
 
 namespace hbdd {
@@ -28,15 +28,6 @@ int currentGame() { return static_cast<int>(GameData::dicGame); }
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.get()) o->setActive(active);
-}
-
-// The first child of `parent` that is not on its way out (a board replaced
-// in this frame is destroyed only at its end).
-engine::GameObject* firstLiveChild(const engine::GameObject* parent) {
-    if (!parent) return nullptr;
-    for (engine::GameObject* child : parent->children())
-        if (!child->destroyed()) return child;
-    return nullptr;
 }
 
 }  // namespace
@@ -59,11 +50,11 @@ void GameControl::start() {
 void GameControl::AddPClick(engine::Vec2 nV) {
     djList.push_back(nV);
     if (!IsCrete()) return;
-    engine::GameObject* board = firstLiveChild(playMap.get());
+    engine::GameObject* board = LiveBoard(playMap.get());
     if (MapData* data = board ? board->getComponent<MapData>() : nullptr) data->AddSave(nV);
 }
 
-bool GameControl::IsCrete() const { return firstLiveChild(targetMap.get()) == nullptr; }
+bool GameControl::IsCrete() const { return LiveBoard(targetMap.get()) == nullptr; }
 
 void GameControl::cxClick() {
     if (djList.empty()) return;
@@ -84,7 +75,7 @@ void GameControl::cxClick() {
 void GameControl::TSBtn() {
     AdsControl* ads = AdsControl::Instance.get();
     if (!ads || !ads->CanReward()) {
-        Toast("暂无广告资源!");
+        NotPanelAnima::Show("暂无广告资源!");
         return;
     }
     isShow = true;
@@ -97,7 +88,7 @@ void GameControl::TSBtn() {
 
 void GameControl::OnHintAdvert(AdvertType type) {
     if (type != AdvertType::Reward) {
-        Toast("观看广告未完成!");
+        NotPanelAnima::Show("观看广告未完成!");
         return;
     }
     Loadleve(dicLeve);
@@ -117,7 +108,7 @@ void GameControl::xybClick() {
         ShowTime(timer->GetTimer(game));
     }
     board->zxNextBZ();
-    Toast(std::string("罚时:").append(std::to_string(kStepPenalty)).append("秒"));
+    NotPanelAnima::Show(std::string("罚时:").append(std::to_string(kStepPenalty)).append("秒"));
 }
 
 void GameControl::ShowTime(int seconds) {
@@ -195,14 +186,7 @@ void GameControl::Loadleve(int nLeve) {
     for (engine::GameObject* parent : {targetMap.get(), playMap.get()}) {
         if (!parent) continue;
         parent->setLocalScale({1, 1, 1});  // the creation tool may have scaled it
-        const bool play = parent == playMap.get();
-        engine::GameObject& board = BuildBoard(*parent, *level);
-        std::vector<lItemControy*> cells;
-        board.getComponentsInChildren(cells, true);
-        for (lItemControy* cell : cells) {
-            cell->SetClickable(play);
-            if (play) cell->InitClick();
-        }
+        BuildBoard(*parent, *level, parent == playMap.get() ? BoardKind::Play : BoardKind::Target);
     }
     if (CallUmeng* umeng = CallUmeng::Instance.get())
         umeng->LoadGameNumber(ToString(GameData::dicGame).append("_").append(std::to_string(dicLeve)));

@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "games/hbdd/game_control.h"
-#include "games/hbdd/toast.h"
 #include "shell/core/game_config.h"
+#include "shell/feedback/not_panel_anima.h"
 
 #include <charconv>
 
@@ -21,7 +21,7 @@ void LevelItem::Init(bool nClick, int nType) {
 
 void LevelItem::OnClick() {
     if (!isClick) {
-        Toast("通过前面关卡,才能解锁!");
+        NotPanelAnima::Show("通过前面关卡,才能解锁!");
         return;
     }
     const std::string label = nText ? nText->text : std::string();
@@ -34,7 +34,7 @@ void LevelItem::OnClick() {
     if (level < GameConfig::maxLeve + 1) {
         if (GameControl* game = GameControl::nInstace.get()) game->Loadleve(level);
     } else {
-        Toast("正在加紧制作,敬请期待!");
+        NotPanelAnima::Show("正在加紧制作,敬请期待!");
     }
 }
 

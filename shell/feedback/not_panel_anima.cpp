@@ -19,6 +19,11 @@ void NotPanelAnima::awake() {
         engine::log().error("NotPanelAnima on '{}' has no text to show", gameObject().path());
 }
 
+void NotPanelAnima::Show(const std::string& text) {
+    if (NotPanelAnima* toast = nInstace.get()) toast->ShowText1(text);
+    else engine::log().warn("no toast to show \"{}\"", text);
+}
+
 void NotPanelAnima::ShowText1(const std::string& nTxt) {
     auto* text = animaText.get();
     if (!text) {

@@ -19,6 +19,8 @@ public:
     engine::Vec3 starPosition;            // the text's world position when the toast was created
 
     void ShowText1(const std::string& nTxt);
+    // The app's toast when there is one; a warning in the log otherwise.
+    static void Show(const std::string& text);
 
 protected:
     void awake() override;

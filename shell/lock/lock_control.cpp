@@ -1,19 +1,9 @@
 #include "shell/lock/lock_control.h"
 
 #include "ads/ads_control.h"
-#include "engine/core/log.h"
 #include "shell/feedback/not_panel_anima.h"
 
 engine::Ref<LockControl> LockControl::Instance;
-
-namespace {
-
-void lockToast(const char* text) {
-    if (auto* toast = NotPanelAnima::nInstace.get()) toast->ShowText1(text);
-    else engine::log().warn("unlock dialog: no toast to say \"{}\"", text);
-}
-
-}  // namespace
 
 void LockControl::onEnable() {
     if (published_) return;
@@ -35,7 +25,7 @@ void LockControl::Hide() {
 void LockControl::OnUnlockClick() {
     AdsControl* ads = AdsControl::Instance.get();
     if (!ads || !ads->CanReward()) {
-        lockToast(NoAdvertText);
+        NotPanelAnima::Show(NoAdvertText);
         return;
     }
     engine::Ref<LockControl> self(this);
@@ -43,7 +33,7 @@ void LockControl::OnUnlockClick() {
         LockControl* dialog = self.get();
         if (!dialog) return;
         if (type != AdvertType::Reward) {
-            lockToast(FailedText);
+            NotPanelAnima::Show(FailedText);
             return;
         }
         auto call = std::move(dialog->lock_call);
