@@ -49,51 +49,44 @@ GameFieldManager::GameFieldManager(const SceneObjSettings& scene, const Settings
 
 GameFieldManager::~GameFieldManager() = default;
 
-engine::World* GameFieldManager::FindWorld() const {
-    for (engine::GameObject* t : {settings.cellTemplate, settings.squareTemplate, settings.starTemplate,
-                                  settings.dirChangerTemplate, settings.teleportTemplate,
-                                  settings.colorChangerTemplate, sceneSettings.topObj})
-        if (t) return &t->world();
-    return nullptr;
-}
-
 template <class T, class... Extra>
-void GameFieldManager::MakePool(engine::GameObject& field, const char* holderName, const std::string& prefix,
-                                engine::GameObject* templ, int count, std::vector<T*>& pool, Extra&&... extra) {
+engine::GameObject& GameFieldManager::MakePool(engine::GameObject& field, const char* holderName,
+                                               const std::string& prefix, const ObjectBuilder& build, int count,
+                                               std::vector<T*>& pool, Extra&&... extra) {
     engine::GameObject& holder = field.world().createObject(holderName, &field);
-    if (holder.name() == "CellsHolder") genericCellsHolder.reset(&holder);
-    if (count > 0 && !templ) {
+    if (count > 0 && !build) {
         engine::log().error("There is no template for the pool of {}", prefix);
-        return;
+        return holder;
     }
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* clone = Tools::SpawnObj(*templ, prefix + std::to_string(i), &holder);
-        auto wrapper = std::make_unique<T>(*clone, extra...);
+        engine::GameObject& object = Tools::SpawnObj(build, prefix + std::to_string(i), holder);
+        auto wrapper = std::make_unique<T>(object, extra...);
         pool.push_back(wrapper.get());
         owned.push_back(std::move(wrapper));
     }
+    return holder;
 }
 
 void GameFieldManager::Initialize() {
-    engine::World* world = FindWorld();
-    if (!world) {
-        engine::log().error("GameFieldManager has no templates: no pools are made");
+    if (!sceneSettings.topObj) {
+        engine::log().error("GameFieldManager has no top bar: no pools are made");
         return;
     }
-    engine::GameObject& field = world->createObject("GameField");
+    engine::World& world = sceneSettings.topObj->world();
+    engine::GameObject& field = world.createObject("GameField");
     gameField.reset(&field);
-    MakePool(field, "CellsHolder", Constants::_nameCell, settings.cellTemplate, settings.cellsQTY, cells,
-             settings.emptyCellMat, settings.blockedCellMat);
-    activeCellsHolder.reset(&world->createObject("ActiveCellsHolder", &field));
+    genericCellsHolder.reset(&MakePool(field, "CellsHolder", Constants::_nameCell, settings.cellBuilder,
+                                       settings.cellsQTY, cells, settings.emptyCellMat, settings.blockedCellMat));
+    activeCellsHolder.reset(&world.createObject("ActiveCellsHolder", &field));
     cellsDistance = CellSize() + settings.cellGap + 0.1f;
-    MakePool(field, "DirChangersHolder", Constants::_nameDirChanger, settings.dirChangerTemplate,
+    MakePool(field, "DirChangersHolder", Constants::_nameDirChanger, settings.dirChangerBuilder,
              settings.dirChangersQTY, dirChangers);
-    MakePool(field, "StarsHolder", Constants::_nameStar, settings.starTemplate, settings.starsQTY, stars);
-    MakePool(field, "ColorChangerHolder", Constants::_nameColorChanger, settings.colorChangerTemplate,
+    MakePool(field, "StarsHolder", Constants::_nameStar, settings.starBuilder, settings.starsQTY, stars);
+    MakePool(field, "ColorChangerHolder", Constants::_nameColorChanger, settings.colorChangerBuilder,
              settings.colorChangersQTY, colorChangers);
-    MakePool(field, "TeleportsHolder", Constants::_nameTeleport, settings.teleportTemplate, settings.teleportsQTY,
+    MakePool(field, "TeleportsHolder", Constants::_nameTeleport, settings.teleportBuilder, settings.teleportsQTY,
              teleports);
-    MakePool(field, "SquaresHolder", Constants::_nameSquare, settings.squareTemplate, settings.squaresQTY, squares);
+    MakePool(field, "SquaresHolder", Constants::_nameSquare, settings.squareBuilder, settings.squaresQTY, squares);
     for (Square* square : squares) square->Init();
     for (Square* square : squares) square->CellUnder = cells.empty() ? nullptr : cells.front();
 }

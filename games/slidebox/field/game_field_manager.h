@@ -9,6 +9,7 @@
 #include "games/slidebox/field/material.h"
 #include "games/slidebox/field/square.h"
 #include "games/slidebox/field/teleport.h"
+#include "games/slidebox/field/tools.h"
 
 #include <memory>
 #include <vector>
@@ -18,13 +19,13 @@ namespace slidebox {
 class GameFieldManager : public engine::di::IInitializable {
 public:
     struct Settings {
-        // Inactive template objects the pools are cloned from.
-        engine::GameObject* squareTemplate = nullptr;
-        engine::GameObject* cellTemplate = nullptr;
-        engine::GameObject* dirChangerTemplate = nullptr;
-        engine::GameObject* starTemplate = nullptr;
-        engine::GameObject* teleportTemplate = nullptr;
-        engine::GameObject* colorChangerTemplate = nullptr;
+        // What the pools' objects are built by (see field/templates.h).
+        ObjectBuilder squareBuilder;
+        ObjectBuilder cellBuilder;
+        ObjectBuilder dirChangerBuilder;
+        ObjectBuilder starBuilder;
+        ObjectBuilder teleportBuilder;
+        ObjectBuilder colorChangerBuilder;
         std::int32_t cellsQTY = 0;
         std::int32_t squaresQTY = 0;
         std::int32_t dirChangersQTY = 0;
@@ -43,7 +44,7 @@ public:
     GameFieldManager(const SceneObjSettings& sceneSettings, const Settings& settings);
     ~GameFieldManager() override;
 
-    // Creates the pools under a new scene object "GameField".
+    // Creates the pools under a new scene object "GameField", in the top bar's world.
     void Initialize() override;
     void GenerateCellsGrid(int rows, int columns, float scaleCoeff);
     // Every cell empty and hidden; every other pooled object hidden.
@@ -85,10 +86,10 @@ public:
     engine::GameObject* GameField() const { return gameField.get(); }
 
 private:
-    engine::World* FindWorld() const;
+    // The pool's holder under `field`, holding `count` objects built by `build`.
     template <class T, class... Extra>
-    void MakePool(engine::GameObject& field, const char* holderName, const std::string& prefix,
-                  engine::GameObject* templ, int count, std::vector<T*>& pool, Extra&&... extra);
+    engine::GameObject& MakePool(engine::GameObject& field, const char* holderName, const std::string& prefix,
+                                 const ObjectBuilder& build, int count, std::vector<T*>& pool, Extra&&... extra);
     void CentreGrid();
     float GridCentreY(engine::World& world) const;
 

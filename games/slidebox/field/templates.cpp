@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace slidebox {
 
@@ -33,8 +34,9 @@ void AddTrigger(engine::GameObject& o, float size) {
     box.isTrigger = true;
 }
 
-engine::GameObject& MakeSquareTemplate(engine::World& world, engine::GameObject& root) {
-    engine::GameObject& square = world.createObject("SquareTemplate", &root);
+engine::GameObject& BuildSquare(engine::GameObject& parent, const std::string& name) {
+    engine::World& world = parent.world();
+    engine::GameObject& square = world.createObject(name, &parent);
     AddSprite(square, engine::Shape::RoundedRect, {0.9f, 0.9f}, 10).shape.cornerRadius = 0.2f;
     AddTrigger(square, 0.8f);
     square.addComponent<SquareCollisionDetector>();
@@ -45,23 +47,23 @@ engine::GameObject& MakeSquareTemplate(engine::World& world, engine::GameObject&
     return square;
 }
 
-engine::GameObject& MakeCellTemplate(engine::World& world, engine::GameObject& root, const Material& empty) {
-    engine::GameObject& cell = world.createObject("CellTemplate", &root);
+engine::GameObject& BuildCell(engine::GameObject& parent, const std::string& name, const Material& empty) {
+    engine::GameObject& cell = parent.world().createObject(name, &parent);
     auto& mesh = cell.addComponent<engine::MeshBox>();
     mesh.size = {1, 1, 0.2f};
     mesh.setColor(empty.color);
     return cell;
 }
 
-engine::GameObject& MakeDirChangerTemplate(engine::World& world, engine::GameObject& root) {
-    engine::GameObject& changer = world.createObject("DirChangerTemplate", &root);
+engine::GameObject& BuildDirChanger(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& changer = parent.world().createObject(name, &parent);
     AddSprite(changer, engine::Shape::Arrow, {0.7f, 0.7f}, 3).shape.angle = kArrowUp;
     AddTrigger(changer, kTriggerSize);
     return changer;
 }
 
-engine::GameObject& MakeColorChangerTemplate(engine::World& world, engine::GameObject& root) {
-    engine::GameObject& changer = world.createObject("ColorChangerTemplate", &root);
+engine::GameObject& BuildColorChanger(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& changer = parent.world().createObject(name, &parent);
     auto& drop = AddSprite(changer, engine::Shape::Circle, {0.5f, 0.5f}, 3);
     drop.outlineWidth = 0.06f;
     drop.outlineColor = {1, 1, 1, 0.9f};
@@ -69,15 +71,16 @@ engine::GameObject& MakeColorChangerTemplate(engine::World& world, engine::GameO
     return changer;
 }
 
-engine::GameObject& MakeStarTemplate(engine::World& world, engine::GameObject& root) {
-    engine::GameObject& star = world.createObject("StarTemplate", &root);
+engine::GameObject& BuildStar(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& star = parent.world().createObject(name, &parent);
     AddSprite(star, engine::Shape::Star, {0.8f, 0.8f}, 2).shape.innerRatio = 0.45f;
     AddTrigger(star, kTriggerSize);
     return star;
 }
 
-engine::GameObject& MakeTeleportTemplate(engine::World& world, engine::GameObject& root) {
-    engine::GameObject& teleport = world.createObject("TeleportTemplate", &root);
+engine::GameObject& BuildTeleport(engine::GameObject& parent, const std::string& name) {
+    engine::World& world = parent.world();
+    engine::GameObject& teleport = world.createObject(name, &parent);
     AddTrigger(teleport, kTriggerSize);
     auto& behaviour = teleport.addComponent<TeleportBehaviour>();
     behaviour.flashTime = 0.12f;
@@ -98,20 +101,18 @@ engine::GameObject& MakeTeleportTemplate(engine::World& world, engine::GameObjec
 
 }  // namespace
 
-SlideboxTemplates BuildSlideboxTemplates(engine::World& world) {
-    SlideboxTemplates t;
-    t.emptyCellMat = std::make_shared<Material>(Material{"EmptyCell", {0.86f, 0.89f, 0.94f, 1}});
-    t.blockedCellMat = std::make_shared<Material>(Material{"BlockedCell", {0.27f, 0.3f, 0.37f, 1}});
-    engine::GameObject& root = world.createObject("Templates");
-    root.setActive(false);  // before any component is added: templates never run
-    t.root = &root;
-    t.square = &MakeSquareTemplate(world, root);
-    t.cell = &MakeCellTemplate(world, root, *t.emptyCellMat);
-    t.dirChanger = &MakeDirChangerTemplate(world, root);
-    t.colorChanger = &MakeColorChangerTemplate(world, root);
-    t.star = &MakeStarTemplate(world, root);
-    t.teleport = &MakeTeleportTemplate(world, root);
-    return t;
+void SetBoardTemplates(GameFieldManager::Settings& settings) {
+    settings.emptyCellMat = std::make_shared<Material>(Material{"EmptyCell", {0.86f, 0.89f, 0.94f, 1}});
+    settings.blockedCellMat = std::make_shared<Material>(Material{"BlockedCell", {0.27f, 0.3f, 0.37f, 1}});
+    settings.squareBuilder = BuildSquare;
+    settings.cellBuilder = [empty = settings.emptyCellMat](engine::GameObject& parent,
+                                                           const std::string& name) -> engine::GameObject& {
+        return BuildCell(parent, name, *empty);
+    };
+    settings.dirChangerBuilder = BuildDirChanger;
+    settings.colorChangerBuilder = BuildColorChanger;
+    settings.starBuilder = BuildStar;
+    settings.teleportBuilder = BuildTeleport;
 }
 
 }  // namespace slidebox

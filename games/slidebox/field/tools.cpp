@@ -8,7 +8,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
 #include "games/slidebox/field/extension_methods.h"
-#include "games/slidebox/field/object_cloner.h"
 
 namespace slidebox {
 
@@ -33,14 +32,14 @@ bool Tools::IsVectors2DEqual(engine::Vec2 a, engine::Vec2 b) {
     return Approximately(a.x, b.x) && Approximately(a.y, b.y);
 }
 
-engine::GameObject* Tools::SpawnObj(const engine::GameObject& templ, const std::string& name,
-                                    engine::GameObject* parent) {
-    engine::GameObject& clone = CloneObject(templ, name);
-    clone.setPosition(templ.position());
-    clone.setRotation({});
-    clone.setParent(parent, true);
-    clone.setActive(false);
-    return &clone;
+engine::GameObject& Tools::SpawnObj(const ObjectBuilder& build, const std::string& name,
+                                    engine::GameObject& parent) {
+    // The batch holds the components back until the object is made inactive.
+    engine::World::Batch batch(parent.world());
+    engine::GameObject& object = build(parent, name);
+    object.setRotation({});
+    object.setActive(false);
+    return object;
 }
 
 engine::Vec3 Tools::RBCamPos(const engine::World& world) {

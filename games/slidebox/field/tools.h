@@ -1,10 +1,11 @@
 #pragma once
-// Spawning pooled objects from templates, the screen corner in world units,
+// Spawning pooled objects from their builders, the screen corner in world units,
 // comparing points, and timed colour changes.
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/routines/routine.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -17,14 +18,17 @@ class World;
 
 namespace slidebox {
 
+// Builds one object, with its children and components, under `parent` and names it.
+using ObjectBuilder = std::function<engine::GameObject&(engine::GameObject& parent, const std::string& name)>;
+
 struct Tools {
     // Both x and both y approximately equal.
     static bool IsVectors2DEqual(engine::Vec2 a, engine::Vec2 b);
-    // Clones the template at its world position with no rotation, names the
-    // clone, puts it under `parent` keeping its world position and leaves it
-    // inactive. The template's components are copied (see object_cloner.h).
-    static engine::GameObject* SpawnObj(const engine::GameObject& templ, const std::string& name,
-                                        engine::GameObject* parent);
+    // Builds the object under `parent` at the position the builder gives it,
+    // with no rotation, and leaves it inactive: its components first wake
+    // when it is activated.
+    static engine::GameObject& SpawnObj(const ObjectBuilder& build, const std::string& name,
+                                        engine::GameObject& parent);
     // The world point of the main camera's bottom-right viewport corner at
     // the near-clip distance; the origin (logged) without a camera.
     static engine::Vec3 RBCamPos(const engine::World& world);

@@ -1,8 +1,8 @@
 #pragma once
 // GameSettingsInstaller: the board's tuning records (pools, timings, the
 // level manager's settings, the controller's wait) read from
-// "Settings/GameSettings", bound as instances. Templates and cell materials
-// are scene objects: the scene sets them on `gameFieldManager`.
+// "Settings/GameSettings", bound as instances. The pools' builders and the
+// cell materials are code: the scene sets them on `gameFieldManager`.
 #include "engine/di/installer.h"
 #include "games/slidebox/field/game_field_manager.h"
 #include "games/slidebox/field/level_manager.h"

@@ -35,20 +35,11 @@ void BuildSlideboxScene(engine::World& world) {
     engine::GameObject& audioObject = world.createObject("AudioPlayer");
     auto& audioSource = audioObject.addComponent<engine::AudioSource>();
 
-    const SlideboxTemplates templates = BuildSlideboxTemplates(world);
     const SlideboxUi ui = BuildSlideboxUi(world);
 
     const engine::Resources* resources = world.system<engine::Resources>();
     auto gameSettings = GameSettingsInstaller::Load(resources);
-    GameFieldManager::Settings& field = gameSettings->gameFieldManager;
-    field.squareTemplate = templates.square;
-    field.cellTemplate = templates.cell;
-    field.dirChangerTemplate = templates.dirChanger;
-    field.starTemplate = templates.star;
-    field.teleportTemplate = templates.teleport;
-    field.colorChangerTemplate = templates.colorChanger;
-    field.emptyCellMat = templates.emptyCellMat;
-    field.blockedCellMat = templates.blockedCellMat;
+    SetBoardTemplates(gameSettings->gameFieldManager);
 
     gameInstaller.settings.gameFieldManager.topObj = ui.topObj;
     gameInstaller.settings.audioPlayer.audioSource = &audioSource;

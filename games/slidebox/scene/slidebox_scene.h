@@ -1,6 +1,6 @@
 #pragma once
-// Scene 9, 方块迷途: the camera, the board's templates, the screens, and the
-// container object whose installers assemble the game's services.
+// Scene 9, 方块迷途: the camera, the screens, the board's object builders and
+// the container object whose installers assemble the game's services.
 #include "engine/core/world.h"
 
 namespace slidebox {

@@ -138,7 +138,8 @@ public:
         engine::GameObject& processor = world.createObject("AsyncProcessor");
         async = &processor.addComponent<slidebox::AsyncProcessor>();
         source = &processor.addComponent<engine::AudioSource>();
-        templates = slidebox::BuildSlideboxTemplates(world);
+        slidebox::SetBoardTemplates(fieldSettings);
+        fieldSettings.cellGap = 0.1f;
         squareSettings = {0.125f, 0.4f, 0.25f, 0.125f};
         levelSettings.restartFlashTime = 0.25f;
         levelSettings.waitCompleteFireTime = 0.25f;
@@ -161,22 +162,13 @@ public:
 
     // Creates and starts the services as the scene does, with the level files written so far.
     void Start(PoolSizes pools = {}) {
-        slidebox::GameFieldManager::Settings f;
-        f.squareTemplate = templates.square;
-        f.cellTemplate = templates.cell;
-        f.dirChangerTemplate = templates.dirChanger;
-        f.starTemplate = templates.star;
-        f.teleportTemplate = templates.teleport;
-        f.colorChangerTemplate = templates.colorChanger;
+        slidebox::GameFieldManager::Settings f = fieldSettings;
         f.cellsQTY = pools.cells;
         f.squaresQTY = pools.squares;
         f.dirChangersQTY = pools.dirChangers;
         f.starsQTY = pools.stars;
         f.teleportsQTY = pools.teleports;
         f.colorChangersQTY = pools.colorChangers;
-        f.cellGap = 0.1f;
-        f.emptyCellMat = templates.emptyCellMat;
-        f.blockedCellMat = templates.blockedCellMat;
         audio = std::make_unique<slidebox::AudioPlayer>(slidebox::AudioPlayer::SceneObjSettings{source});
         field = std::make_unique<slidebox::GameFieldManager>(slidebox::GameFieldManager::SceneObjSettings{topBar}, f);
         squares = std::make_unique<slidebox::SquareManager>(
@@ -252,7 +244,7 @@ public:
     engine::GameObject* topBar = nullptr;
     slidebox::AsyncProcessor* async = nullptr;
     engine::AudioSource* source = nullptr;
-    slidebox::SlideboxTemplates templates;
+    slidebox::GameFieldManager::Settings fieldSettings;  // the board's builders and materials; Start sets the pools
     slidebox::SquareManager::Settings squareSettings;
     slidebox::LevelManager::Settings levelSettings;
 

@@ -1,6 +1,6 @@
 // The field model: direction and angle conversion, colour equality, cells'
-// materials, timed colour changes, teleport lights, and the pools cloned
-// from the templates.
+// materials, timed colour changes, teleport lights, and the pools built by
+// the board's builders.
 #include "board_fixture.h"
 #include "games/slidebox/field/field_obj_helper.h"
 #include "tests/support/log_capture.h"
@@ -55,12 +55,12 @@ protected:
 TEST_F(FieldModelTest, CellTypesSwitchMaterialsAndOtherValuesOnlyStore) {
     board.Play({". # ."});
     slidebox::Cell& cell = *board.field->ActiveCells()[0];
-    EXPECT_EQ(cell.AssignedMaterial(), board.templates.emptyCellMat.get());
+    EXPECT_EQ(cell.AssignedMaterial(), board.fieldSettings.emptyCellMat.get());
     cell.SetType(slidebox::CellType::Blocked);
-    EXPECT_EQ(cell.MeshRen()->color(), board.templates.blockedCellMat->color);
+    EXPECT_EQ(cell.MeshRen()->color(), board.fieldSettings.blockedCellMat->color);
     cell.SetType(static_cast<slidebox::CellType>(2));
     EXPECT_EQ(static_cast<int>(cell.CurrCellType()), 2);
-    EXPECT_EQ(cell.AssignedMaterial(), board.templates.blockedCellMat.get());
+    EXPECT_EQ(cell.AssignedMaterial(), board.fieldSettings.blockedCellMat.get());
     EXPECT_EQ(board.field->ActiveCells()[1]->CurrCellType(), slidebox::CellType::Blocked);
 }
 
@@ -87,7 +87,7 @@ TEST_F(FieldModelTest, ColourRoutineLandsOnItsEndAndZeroDurationChangesNothing) 
     EXPECT_EQ(board.async->runningRoutines(), 0u);
 }
 
-TEST_F(FieldModelTest, TeleportLightCirclesTheRingAndATemplateWithoutLightsDoesNothing) {
+TEST_F(FieldModelTest, TeleportLightCirclesTheRingAndATeleportWithoutLightsDoesNothing) {
     board.Play({"T1 . T1"});
     slidebox::Teleport& teleport = *board.field->Teleports()[0];
     slidebox::TeleportBehaviour& behaviour = *teleport.Behaviour();
@@ -105,18 +105,17 @@ TEST_F(FieldModelTest, TeleportLightCirclesTheRingAndATemplateWithoutLightsDoesN
     EXPECT_EQ(lit(), (first + 1) % 8);
 
     // No "Anims" children: nothing to light, the flashing routine ends at once.
-    board.templates.teleport->find("Anims")->setName("Unused");
-    engine::GameObject* bare = slidebox::Tools::SpawnObj(*board.templates.teleport, "Teleport9", nullptr);
-    bare->setActive(true);
+    engine::GameObject& bare =
+        slidebox::Tools::SpawnObj(board.fieldSettings.teleportBuilder, "Teleport9", board.world.createObject("Spare"));
+    bare.find("Anims")->setName("Unused");  // before it wakes
+    bare.setActive(true);
     board.frames(2);
-    auto* bareBehaviour = bare->getComponent<slidebox::TeleportBehaviour>();
+    auto* bareBehaviour = bare.getComponent<slidebox::TeleportBehaviour>();
     EXPECT_TRUE(bareBehaviour->animSprites.empty());
     EXPECT_EQ(bareBehaviour->runningRoutines(), 0u);
 }
 
-TEST_F(FieldModelTest, PoolsAreNamedInactiveClonesUnderTheirHolders) {
-    testing_support::LogCapture log;
-    board.templates.star->addComponent<engine::Camera>();  // not a board component: left out of the clones
+TEST_F(FieldModelTest, PoolsAreNamedInactiveObjectsUnderTheirHolders) {
     board.Start({4, 2, 1, 2, 2, 1});
     const auto& squares = board.field->Squares();
     ASSERT_EQ(squares.size(), 2u);
@@ -128,10 +127,7 @@ TEST_F(FieldModelTest, PoolsAreNamedInactiveClonesUnderTheirHolders) {
     EXPECT_NE(squares[0]->Trans()->findChild("Direction"), nullptr);
     EXPECT_NE(squares[0]->Trans()->getComponent<slidebox::SquareCollisionDetector>(), nullptr);
     EXPECT_EQ(board.field->Teleports()[1]->Name(), "Teleport1");
-    EXPECT_EQ(board.field->Teleports()[1]->Behaviour()->flashTime, board.templates.teleport->getComponent<slidebox::TeleportBehaviour>()->flashTime);
     EXPECT_NEAR(board.field->CellsDistance(), 1.2f, 1e-6);
-    EXPECT_EQ(board.field->Stars()[0]->Trans()->getComponent<engine::Camera>(), nullptr);
-    EXPECT_TRUE(log.contains("Camera of StarTemplate is not copied"));
     // Lookups by type never hand out cells.
     EXPECT_EQ(board.field->GetFieldObj(slidebox::FieldObjectTypes::Cell), nullptr);
     EXPECT_EQ(board.field->DefineFieldObj(board.field->Cells()[0]->Trans(), slidebox::FieldObjectTypes::Cell), nullptr);
