@@ -37,7 +37,9 @@ public:
     bool hasAdsData = false;
 };
 
-// Parses one file's text; false (logged, record untouched) when it is not a JSON object.
+// Parses one file's text as a settings section (installers/settings_section.h):
+// a member missing or of the wrong type keeps the record's value, logged;
+// false (logged, record untouched) when the text is not a JSON object.
 bool ParseRateData(const std::string& text, RateData& out);
 bool ParseAdsData(const std::string& text, AdsData& out);
 
