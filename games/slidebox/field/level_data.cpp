@@ -11,11 +11,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-double LevelNumberField(const Json& object, const char* key) { return JsonNumberField(object, key); }
-
 // Integers stored in a 32-bit field; out-of-range values read as 0.
 std::int32_t LevelIntField(const Json& object, const char* key) {
-    const double v = LevelNumberField(object, key);
+    const double v = JsonNumberField(object, key);
     if (!(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
     return static_cast<std::int32_t>(v);
 }
@@ -38,8 +36,8 @@ std::optional<LevelData> ParseLevelData(const std::string& text, const std::stri
     LevelData data;
     data.levelNumber = LevelIntField(root, "levelNumber");
     const Json& size = LevelMember(root, "cellsSize");
-    data.cellsSize = {static_cast<float>(LevelNumberField(size, "x")), static_cast<float>(LevelNumberField(size, "y"))};
-    data.scaleCoeff = static_cast<float>(LevelNumberField(root, "scaleCoeff"));
+    data.cellsSize = {static_cast<float>(JsonNumberField(size, "x")), static_cast<float>(JsonNumberField(size, "y"))};
+    data.scaleCoeff = static_cast<float>(JsonNumberField(root, "scaleCoeff"));
     const Json& entries = LevelMember(root, "levelSqs");
     if (entries.is_array()) {
         data.levelSqs.reserve(entries.size());
@@ -47,8 +45,8 @@ std::optional<LevelData> ParseLevelData(const std::string& text, const std::stri
             SquareBlocks block;
             block.block = static_cast<FieldObjectTypes>(LevelIntField(entry, "block"));
             const Json& c = LevelMember(entry, "color");
-            block.color = {static_cast<float>(LevelNumberField(c, "r")), static_cast<float>(LevelNumberField(c, "g")),
-                           static_cast<float>(LevelNumberField(c, "b")), static_cast<float>(LevelNumberField(c, "a"))};
+            block.color = {static_cast<float>(JsonNumberField(c, "r")), static_cast<float>(JsonNumberField(c, "g")),
+                           static_cast<float>(JsonNumberField(c, "b")), static_cast<float>(JsonNumberField(c, "a"))};
             block.direction = static_cast<Direction>(LevelIntField(entry, "direction"));
             block.cellType = static_cast<CellType>(LevelIntField(entry, "cellType"));
             data.levelSqs.push_back(block);

@@ -60,7 +60,6 @@ void GameSettingsInstaller::Read(const SettingsSection& file, const engine::Reso
 
 std::unique_ptr<GameSettingsInstaller> GameSettingsInstaller::Load(const engine::Resources* resources) {
     auto installer = std::make_unique<GameSettingsInstaller>();
-    installer->levelManager.editorSettings = EditorSettingsInstaller::Defaults();
     installer->Read(SettingsSection::Load(resources, settings_paths::kGameSettings), resources);
     return installer;
 }

@@ -15,10 +15,6 @@ namespace {
 using engine::RectTransform;
 using engine::Vec2;
 
-// A rectangle's local position is where it is: moving its anchors keeps it
-// in place and only changes what its anchored position reads.
-void reanchorInPlace(RectTransform& rect, Vec2 anchor) { rect.anchorAt(anchor); }
-
 }  // namespace
 
 void MenuHandler::ChooseLevelsGrid(int levelsQty) {
@@ -109,7 +105,7 @@ void MenuHandler::FitScrollView() {
     }
     dotDown->anchorAt({0.5f, 0});
     dotDown->setAnchoredPosition({0, 0});
-    reanchorInPlace(*dotDown, {0.5f, 1});
+    dotDown->anchorAt({0.5f, 1});  // stays where it is: only its anchored position reads anew
     dotUp->anchorAt({0.5f, 1});
     dotUp->setAnchoredPosition({0, top->anchoredPosition().y - top->size().y / 2});
     const float height = dotUp->anchoredPosition().y - dotDown->anchoredPosition().y;

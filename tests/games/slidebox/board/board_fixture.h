@@ -31,9 +31,9 @@
 #include "games/slidebox/moves/square_manager.h"
 #include "games/slidebox/steps/step_manager.h"
 #include "shell/data/progress_store.h"
+#include "tests/support/test_app.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -123,10 +123,10 @@ class BoardWorld {
 public:
     static constexpr float kFrame = 1.0f / 32;
 
-    BoardWorld() : dir_(MakeTempDir()) {
+    BoardWorld() {
         world.addSystem(std::make_unique<engine::Tweens>());
         world.addSystem(std::make_unique<engine::Physics2D>());
-        world.addSystem(std::make_unique<engine::Resources>(dir_));
+        world.addSystem(std::make_unique<engine::Resources>(dir_.path()));
         world.addSystem(std::make_unique<engine::Audio>(false));
         world.addSystem(std::make_unique<ProgressStoreBinding>(store));
         engine::GameObject& cam = world.createObject("Main Camera");
@@ -151,13 +151,11 @@ public:
         if (squares) squares->Dispose();
         if (levels) levels->Dispose();
         if (steps) steps->Dispose();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     void WriteLevel(const std::string& file, const std::string& text) {
-        fs::create_directories(dir_ / "Levels");
-        std::ofstream(dir_ / "Levels" / file) << text;
+        fs::create_directories(dir_.path() / "Levels");
+        std::ofstream(dir_.path() / "Levels" / file) << text;
     }
 
     // Creates and starts the services as the scene does, with the level files written so far.
@@ -264,14 +262,7 @@ public:
     int stepsRecorded = 0;
 
 private:
-    static fs::path MakeTempDir() {
-        static int counter = 0;
-        fs::path p = fs::temp_directory_path() /
-                     ("slidebox-board-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::create_directories(p);
-        return p;
-    }
-    fs::path dir_;
+    testing_support::TempDir dir_;  // the resource folder
 };
 
 }  // namespace slidebox_board_test
