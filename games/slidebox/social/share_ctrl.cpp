@@ -19,7 +19,7 @@ void ShareCtrl::Share(const std::string& shareText, const std::string& imagePath
     switch (platform::ShareSheet::Start(intent)) {
     case platform::ShareOutcome::Shown: break;
     case platform::ShareOutcome::Copied:
-        if (NotPanelAnima::nInstace) NotPanelAnima::nInstace->ShowText1(kCopiedToast);
+        NotPanelAnima::Show(kCopiedToast);
         break;
     case platform::ShareOutcome::Failed: engine::log().warn("ShareCtrl: the share could not be started"); break;
     }
