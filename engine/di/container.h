@@ -11,9 +11,8 @@
 //
 // Kinds of binding:
 //   BindSingle            one owned instance made by a make-function
-//   BindSingleNonOwned    one instance the make-function hands over but the
-//                         container does not own (a component, say)
-//   BindNewComponentOnNewObject  the above, for a component on a new scene object
+//   BindNewComponentOnNewObject  a component on a new scene object, which lives
+//                         and dies with the scene, not with the container
 //   BindExisting          an object that already exists, not owned
 //   BindInstance          a value (a settings record) copied into the container
 //   BindFactory           a Factory<T> whose Create() makes a new T each call
@@ -122,13 +121,6 @@ public:
         return SingleBinding<T>(b);
     }
 
-    template <class T>
-    SingleBinding<T> BindSingleNonOwned(std::function<T*(Container&)> make) {
-        detail::Binding* b = add(typeid(T), TypeNameOf(typeid(T)));
-        if (b && make) b->make = [make = std::move(make)](Container& c) -> void* { return make(c); };
-        return SingleBinding<T>(b);
-    }
-
     // The object is made at Start as a root of the world's current scene and
     // lives and dies with the scene, not with the container.
     template <class T>
@@ -208,10 +200,6 @@ public:
             return nullptr;
         }
     }
-    template <class T>
-    bool HasBinding() const {
-        return byType_.count(typeid(T)) != 0;
-    }
 
     // Makes the singles, fills fields, runs the start-up hooks. A binding that
     // cannot be honoured leaves the container Failed: no hook runs at all.
@@ -222,6 +210,14 @@ public:
     void Dispose();
 
 private:
+    // One instance the make-function hands over but the container does not own.
+    template <class T>
+    SingleBinding<T> BindSingleNonOwned(std::function<T*(Container&)> make) {
+        detail::Binding* b = add(typeid(T), TypeNameOf(typeid(T)));
+        if (b && make) b->make = [make = std::move(make)](Container& c) -> void* { return make(c); };
+        return SingleBinding<T>(b);
+    }
+
     detail::Binding* add(std::type_index type, std::string name);
     void* resolve(std::type_index type);
     void* create(detail::Binding& binding);
