@@ -1,5 +1,6 @@
 #include "games/slidebox/field/templates.h"
 
+#include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_box.h"
 #include "engine/render/sprite_renderer.h"
