@@ -1,6 +1,8 @@
 #pragma once
 // Signals, triggers, the hooks a bound service may offer, and factories: the
 // small vocabulary services of a container use to talk to each other.
+#include "engine/core/lifetime.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -58,6 +60,9 @@ public:
         }
     }
 
+    // Expires with the signal (see engine::Lifetime).
+    std::weak_ptr<const void> LifetimeToken() const { return lifetime_.watch(); }
+
     // Handlers subscribed and not removed.
     std::size_t HandlerCount() const {
         std::size_t n = 0;
@@ -80,6 +85,7 @@ private:
     std::vector<std::shared_ptr<Entry>> entries_;
     Id lastId_ = 0;
     int firing_ = 0;
+    engine::Lifetime lifetime_;
 };
 
 // What the firing side holds.

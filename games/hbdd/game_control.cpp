@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/res/resources.h"
 #include "games/hbdd/board_builder.h"
+#include "games/hbdd/hbdd_identity.h"
 #include "games/hbdd/l_item_controy.h"
 #include "games/hbdd/level_control.h"
 #include "games/hbdd/level_file.h"
@@ -14,8 +15,8 @@
 #include "games/hbdd/stage_panel.h"
 #include "shell/core/game_config.h"
 #include "shell/core/game_data.h"
-#include "shell/data/data_save.h"
 #include "shell/feedback/not_panel_anima.h"
+#include "shell/play/level_progress.h"
 #include "shell/timer/time_manager.h"
 
 namespace hbdd {
@@ -36,8 +37,8 @@ void GameControl::awake() { nInstace.reset(this); }
 
 void GameControl::start() {
     if (Creatpanel && Creatpanel->activeSelf()) return;  // creation mode
-    if (LevelControl* chooser = nLevelControl.get()) chooser->InitLevelBtn(kGameNumber);
-    const int n = DataSave::GetMaxLeve(kMaxLeveId);
+    if (LevelControl* chooser = nLevelControl.get()) chooser->InitLevelBtn(kGame.number());
+    const int n = play::LevelProgress(kGame).MaxLevel();
     const int level = n == 0 ? 1 : n + 1;
     if (level > GameConfig::maxLeve) {
         setActive(tgPanel, true);
@@ -123,9 +124,8 @@ void GameControl::PassLevel() {
     if (dicLeve % 3 == 0 && !isShow) {
         if (AdsControl* ads = AdsControl::Instance.get()) ads->ShowInsert({});
     }
-    const int nScore = timer ? timer->GetTimer(kGameNumber) : 0;
-    DataSave::SetBestTime(kBestTimeId, dicLeve, nScore);
-    DataSave::SetMaxLeve(kMaxLeveId, dicLeve);
+    const int nScore = timer ? timer->GetTimer(kGame.number()) : 0;
+    play::LevelProgress(kGame).RecordPass(dicLeve, nScore);
 }
 
 void GameControl::ShowGameOver(bool isOver) {
@@ -139,7 +139,7 @@ void GameControl::ShowGameOver(bool isOver) {
 }
 
 std::optional<LevelFile> GameControl::ReadLevel(int nLeve) const {
-    const std::string path = std::string("Gamehbdd/Map").append(std::to_string(nLeve));
+    const std::string path = kGame.levelPath(nLeve);
     auto* resources = world().system<engine::Resources>();
     const auto text = resources ? resources->loadText(path) : std::nullopt;
     if (!text) {

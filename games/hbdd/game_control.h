@@ -26,11 +26,6 @@ public:
 
     // The seconds one hint step adds to the play time.
     static constexpr int kStepPenalty = 20;
-    // Progress keys: the highest level under the game's number, best times
-    // under its name.
-    static constexpr const char* kMaxLeveId = "6";
-    static constexpr const char* kBestTimeId = "黑白迭代";
-    static constexpr int kGameNumber = 6;
 
     std::string typeName() const override { return "GameControl"; }
 

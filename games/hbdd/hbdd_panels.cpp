@@ -9,7 +9,7 @@
 #include "games/hbdd/level_control.h"
 #include "games/hbdd/level_item.h"
 #include "games/hbdd/stage_panel.h"
-#include "shell/hub/scene_load.h"
+#include "shell/play/member_action.h"
 #include "shell/ui/widgets.h"
 
 #include <string>
@@ -27,16 +27,6 @@ constexpr float kAreaY = 170;
 constexpr Vec2 kAreaSize{344, 424};
 constexpr float kBackdropSide = 336;
 constexpr float kBoardY = -22;   // the board square inside its area
-
-// A button that calls `click` on `target` while it lives.
-template <class Target>
-engine::Button& actionButton(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
-                             Vec2 size, ButtonKind kind, Target& target, void (Target::*click)()) {
-    engine::Ref<Target> ref(target);
-    return widgets::button(parent, name, text, pos, size, kind, [ref, click] {
-        if (Target* t = ref.get()) (t->*click)();
-    });
-}
 
 // One board area: a card with a caption and a tinted square behind the board
 // parent, so white cells stand out from the card.
@@ -72,10 +62,7 @@ engine::InputField& numberEntry(GameObject& parent, const std::string& name, con
 StagePanel& BuildStage(GameObject& canvas, GameControl& game) {
     GameObject& stage = widgets::fill(canvas, "StagePanel");
     auto& panel = stage.addComponent<StagePanel>();
-    engine::Ref<StagePanel> stageRef(panel);
-    GameObject& bar = widgets::titleBar(stage, "黑白迭代", [stageRef] {
-        if (StagePanel* s = stageRef.get()) s->HomeClick();
-    });
+    GameObject& bar = widgets::titleBar(stage, "黑白迭代", play::MemberAction(panel, &StagePanel::HomeClick));
     panel.nText.reset(bar.findChild("Title")->getComponent<engine::Text>());
 
     auto& time = widgets::panel(stage, "Time", {0, 430}, {300, 72}, theme::surface, 36);
@@ -97,12 +84,12 @@ StagePanel& BuildStage(GameObject& canvas, GameControl& game) {
     rules.lineSpacing = 1.3f;
 
     GameObject& controls = widgets::node(stage, "Controls", {0, -250}, {720, 110});
-    actionButton(controls, "CXBtn", "撤销", {-230, 0}, {200, theme::buttonHeight}, ButtonKind::Secondary, game,
-                 &GameControl::cxClick);
-    actionButton(controls, "TSBtn", "提示", {0, 0}, {200, theme::buttonHeight}, ButtonKind::Accent, game,
-                 &GameControl::TSBtn);
-    actionButton(controls, "LevelBtn", "选关", {230, 0}, {200, theme::buttonHeight}, ButtonKind::Primary, panel,
-                 &StagePanel::LevelClick);
+    widgets::button(controls, "CXBtn", "撤销", {-230, 0}, {200, theme::buttonHeight}, ButtonKind::Secondary,
+                    play::MemberAction(game, &GameControl::cxClick));
+    widgets::button(controls, "TSBtn", "提示", {0, 0}, {200, theme::buttonHeight}, ButtonKind::Accent,
+                    play::MemberAction(game, &GameControl::TSBtn));
+    widgets::button(controls, "LevelBtn", "选关", {230, 0}, {200, theme::buttonHeight}, ButtonKind::Primary,
+                    play::MemberAction(panel, &StagePanel::LevelClick));
     return panel;
 }
 
@@ -111,8 +98,8 @@ GameObject& BuildHintPanel(GameObject& canvas, GameControl& game) {
     auto& body = widgets::label(hint, "Body", "看完广告,关卡已重新开始。按下一步跟着提示走,每步罚时 20 秒。",
                                 {-110, 0}, {400, 120}, theme::captionSize, theme::ink);
     body.lineSpacing = 1.25f;
-    actionButton(hint, "XybBtn", "下一步", {210, 0}, {200, theme::buttonHeight}, ButtonKind::Primary, game,
-                 &GameControl::xybClick);
+    widgets::button(hint, "XybBtn", "下一步", {210, 0}, {200, theme::buttonHeight}, ButtonKind::Primary,
+                    play::MemberAction(game, &GameControl::xybClick));
     hint.setActive(false);
     return hint;
 }
@@ -125,10 +112,10 @@ GameObject& BuildPassPanel(GameObject& canvas, GameControl& game) {
     auto& line = widgets::label(time, "Text", "", {50, 0}, {300, 80}, theme::headingSize, theme::primaryDark, true);
     line.wrap = false;
     line.minFontSize = 24;
-    actionButton(over, "NextBtn", "下一关", {0, -90}, {320, theme::buttonHeight}, ButtonKind::Primary, game,
-                 &GameControl::NextLeveClick);
-    actionButton(over, "ReplayBtn", "重玩本关", {0, -205}, {320, theme::buttonHeight}, ButtonKind::Secondary, game,
-                 &GameControl::RepleaseLeveClick);
+    widgets::button(over, "NextBtn", "下一关", {0, -90}, {320, theme::buttonHeight}, ButtonKind::Primary,
+                    play::MemberAction(game, &GameControl::NextLeveClick));
+    widgets::button(over, "ReplayBtn", "重玩本关", {0, -205}, {320, theme::buttonHeight}, ButtonKind::Secondary,
+                    play::MemberAction(game, &GameControl::RepleaseLeveClick));
     return over;
 }
 
@@ -143,8 +130,8 @@ GameObject& BuildAllPassedPanel(GameObject& canvas, StagePanel& stage) {
                         if (GameObject* d = doneRef.get()) d->setActive(false);
                         if (StagePanel* s = stageRef.get()) s->LevelClick();
                     });
-    actionButton(done, "HomeBtn", "主页", {130, -180}, {220, theme::buttonHeight}, ButtonKind::Primary, stage,
-                 &StagePanel::HomeClick);
+    widgets::button(done, "HomeBtn", "主页", {130, -180}, {220, theme::buttonHeight}, ButtonKind::Primary,
+                    play::MemberAction(stage, &StagePanel::HomeClick));
     return done;
 }
 
@@ -186,11 +173,7 @@ LevelControl& BuildChooser(GameObject& canvas, int levels) {
         number.wrap = false;
         auto& button = cell.addComponent<engine::Button>();
         button.targetGraphic.reset(&image);
-        auto& item = cell.addComponent<LevelItem>();
-        engine::Ref<LevelItem> itemRef(item);
-        button.onClick.add([itemRef] {
-            if (LevelItem* it = itemRef.get()) it->OnClick();
-        });
+        button.onClick.add(play::MemberAction(cell.addComponent<LevelItem>(), &LevelItem::OnClick));
     }
     root.setActive(false);
     return chooser;
@@ -201,14 +184,13 @@ CreatMap& BuildCreationTool(GameObject& canvas, GameObject& mapParent) {
     auto& creat = tool.addComponent<CreatMap>();
     creat.mapParent.reset(&mapParent);
     creat.nInput.reset(&numberEntry(tool, "SizeInput", "边长,如 5", {-170, 80}, {300, 84}, 2));
-    actionButton(tool, "CreateBtn", "生成棋盘", {170, 80}, {300, 84}, ButtonKind::Primary, creat,
-                 &CreatMap::CreateMapClick);
+    widgets::button(tool, "CreateBtn", "生成棋盘", {170, 80}, {300, 84}, ButtonKind::Primary,
+                    play::MemberAction(creat, &CreatMap::CreateMapClick));
     creat.loadInput.reset(&numberEntry(tool, "LevelInput", "关卡号", {-170, -22}, {300, 84}, 4));
-    actionButton(tool, "LoadBtn", "载入", {90, -22}, {140, 84}, ButtonKind::Secondary, creat, &CreatMap::LoadLeve);
-    engine::Ref<CreatMap> creatRef(creat);
-    widgets::button(tool, "SaveBtn", "保存", {250, -22}, {140, 84}, ButtonKind::Accent, [creatRef] {
-        if (CreatMap* c = creatRef.get()) c->SaveMapClick();
-    });
+    widgets::button(tool, "LoadBtn", "载入", {90, -22}, {140, 84}, ButtonKind::Secondary,
+                    play::MemberAction(creat, &CreatMap::LoadLeve));
+    widgets::button(tool, "SaveBtn", "保存", {250, -22}, {140, 84}, ButtonKind::Accent,
+                    play::MemberAction(creat, &CreatMap::SaveMapClick));
     auto& status = widgets::label(tool, "Status", "生成棋盘后点击格子出题,点过的格子就是答案。", {0, -110},
                                   {640, 52}, theme::captionSize, theme::inkMuted);
     status.wrap = false;

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "games/hbdd/creat_map.h"
 #include "games/hbdd/game_control.h"
+#include "games/hbdd/hbdd_identity.h"
 #include "games/hbdd/hbdd_panels.h"
 #include "games/hbdd/level_control.h"
 #include "games/hbdd/map_controy.h"
@@ -12,6 +13,7 @@
 #include "shell/core/game_config.h"
 #include "shell/feedback/ui_multi_click.h"
 #include "shell/hub/hub_scene.h"
+#include "shell/play/hub_exit.h"
 #include "shell/timer/time_manager.h"
 
 using engine::GameObject;
@@ -43,6 +45,9 @@ void BuildHbddScene(engine::World& world) {
     engine::Canvas& canvas = engine::createCanvas(world, "Canvas", 0);
     GameObject& c = canvas.gameObject();
     c.addComponent<UmTimeTJ>();
+    auto& exit = c.addComponent<play::HubExit>();
+    exit.gameNumber = hbdd::kGame.number();
+    exit.submission = [] { return std::optional(hbdd::StagePanel::Result()); };
 
     GameObject& logic = world.createObject("Game", &c);
     logic.addComponent<TimeManager>();
@@ -50,6 +55,7 @@ void BuildHbddScene(engine::World& world) {
     auto& game = logic.addComponent<hbdd::GameControl>();
 
     hbdd::StagePanel& stage = hbdd::BuildStage(c, game);
+    stage.hubExit.reset(&exit);
     game.tsPanel.reset(&hbdd::BuildHintPanel(c, game));
     hbdd::CreatMap& tool = hbdd::BuildCreationTool(c, *game.playMap);
     game.Creatpanel.reset(&tool.gameObject());

@@ -1,27 +1,16 @@
 #include "games/hbdd/stage_panel.h"
 
 #include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "engine/ui/event_system.h"
 #include "games/hbdd/game_control.h"
+#include "games/hbdd/hbdd_identity.h"
 #include "games/hbdd/level_control.h"
-#include "shell/data/data_save.h"
-#include "shell/hub/scene_load.h"
-#include "shell/rank/rank_control.h"
-
-#include <cstdint>
-#include <limits>
+#include "shell/play/level_progress.h"
 
 namespace hbdd {
 
 engine::Ref<StagePanel> StagePanel::nInstace;
 
 void StagePanel::awake() { nInstace.reset(this); }
-
-void StagePanel::update() {
-    auto* events = world().system<engine::EventSystem>();
-    if (events && events->keyPressed("Escape")) HomeClick();
-}
 
 void StagePanel::InitUI(int dicLeve) {
     if (engine::Text* title = nText.get())
@@ -33,23 +22,18 @@ void StagePanel::LevelClick() {
     LevelControl* chooser = game ? game->nLevelControl.get() : LevelControl::nLevelControl.get();
     if (!chooser) return;
     chooser->gameObject().setActive(true);
-    chooser->InitLevelBtn(GameControl::kGameNumber);
+    chooser->InitLevelBtn(kGame.number());
 }
 
-int StagePanel::BestTimeTotal(int m) {
-    std::int64_t total = 0;
-    for (int l = 1; l <= m; ++l) total += DataSave::GetBestTime(GameControl::kBestTimeId, l);
-    return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+play::Submission StagePanel::Result() {
+    const play::LevelProgress progress(kGame);
+    const int m = progress.MaxLevel();
+    return {m, progress.BestTimeTotal(m)};
 }
 
 void StagePanel::HomeClick() {
-    if (leaving_) return;
-    leaving_ = true;
-    const int m = DataSave::GetMaxLeve(GameControl::kMaxLeveId);
-    const int total = BestTimeTotal(m);
-    if (RankControl* rank = RankControl::Instance.get()) rank->Save(GameControl::kGameNumber, m, total);
-    else engine::log().warn("黑白迭代: no leaderboard client; the result ({}, {}) is not submitted", m, total);
-    SceneLoad::ReturnToHub(world());
+    if (play::HubExit* exit = hubExit.get()) exit->Leave();
+    else engine::log().error("黑白迭代: the stage has no way home");
 }
 
 }  // namespace hbdd

@@ -1,0 +1,21 @@
+#pragma once
+// Stages for the play-kit tests: the real program headless with a scene of
+// the test's own (the kit's components need the running services: the
+// toast, the adverts, the leaderboard client, the hub to go back to).
+#include "engine/backends/headless_backend.h"
+#include "tests/shell/feedback/feedback_stage.h"
+
+namespace play_testing {
+
+using feedback_testing::AppWithScene;
+using feedback_testing::kTestScene;
+
+// Presses a key for the next frame.
+inline void PressKey(testing_support::TestApp& app, const std::string& key) {
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::Key;
+    e.key = key;
+    app.backend().inject(e);
+}
+
+}  // namespace play_testing
