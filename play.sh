@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh build
+# The tree test.sh builds and checks; the two programs are enough to play.
+scripts/build.sh build -- puzzles puzzle-server
 data=${XDG_DATA_HOME:-$HOME/.local/share}/puzzles
 mkdir -p "$data"
 port=${PUZZLES_PORT:-18080}

@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in a Release
-# build, then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: once in the Release
+# build play.sh runs (the same tree, file by file), then once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${PUZZLES_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# Unity builds (several sources compiled as one, 16 at a time) more than halve
-# the build time on small CI machines; day-to-day builds compile file by file.
-unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
-
-echo "== Release build"
-scripts/build.sh build "${unity[@]}"
+echo "== Release build (the tree play.sh builds)"
+scripts/build.sh build
+echo "== Every header compiles on its own"
+scripts/build.sh build -- all_verify_interface_header_sets
 (cd build && ctest --output-on-failure -j "$jobs" | tee ctest.log | tail -n 40)
 
+# The sanitizer tree compiles in unity batches (several sources as one, 16 at
+# a time): that more than halves its build on small CI machines, and the
+# Release tree above already compiles every file on its own.
 echo "== Sanitizer build (address, undefined)"
-scripts/build.sh build-asan "${unity[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+scripts/build.sh build-asan -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DPUZZLES_SANITIZE=ON -DPUZZLES_BENCH=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree: scripts/build.sh DIR [extra cmake args...]
+# Configures and builds one build tree:
+#   scripts/build.sh DIR [extra cmake args...] [-- targets...]
+# PUZZLES_JOBS sets the parallel jobs (default: the cores this process may use).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$dir" -j "$jobs"
+configure=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+[ $# -gt 0 ] && shift
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+jobs=${PUZZLES_JOBS:-$(nproc 2>/dev/null || echo 2)}
+cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Release "${configure[@]}" >/dev/null
+cmake --build "$dir" -j "$jobs" "${targets[@]}"
