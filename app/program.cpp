@@ -21,10 +21,10 @@
 #include "shell/hub/not_destroy.h"
 #include "shell/rank/geo_config.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -157,7 +157,8 @@ int Program::runWindowed(ScriptRunner* script) {
             world_->system<engine::Audio>()->startOpeningDevice();
         }
         auto budget = std::chrono::duration<double>(1.0 / std::max(1, world_->time().targetFrameRate));
-        std::this_thread::sleep_until(begin + std::chrono::duration_cast<clock::duration>(budget));
+        // Input that arrives meanwhile wakes the wait only to be queued for the next frame.
+        backend_->waitUntil(begin + std::chrono::duration_cast<clock::duration>(budget));
         auto now = clock::now();
         dt = std::chrono::duration<float>(now - last).count();
         last = now;

@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/text_metrics.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, Key, Text, Resize, Quit };
+    // Expose: the window's pixels were lost (uncovered, restored) and need painting again.
+    enum class Kind { PointerDown, PointerUp, PointerMove, Key, Text, Resize, Expose, Quit };
     Kind kind = Kind::PointerMove;
     Vec2 pos;          // pointer position in window pixels (pointer events)
     std::string key;   // Key: SDL key name ("Escape", "Return", "Backspace", "A", ...)
@@ -30,7 +32,8 @@ public:
     // Input gathered since the last call, oldest first.
     virtual std::vector<InputEvent> pollEvents() = 0;
 
-    // Shows a finished frame.
+    // Shows a finished frame. The runtime calls it only when the frame differs
+    // from the one shown (or the window asked to be painted again).
     virtual void present(const DrawList& frame) = 0;
 
     // Renders `frame` offscreen with the software renderer and writes a PNG.
@@ -41,6 +44,10 @@ public:
 
     // True for a real window: the frame loop then waits to keep the target rate.
     virtual bool realtime() const = 0;
+
+    // Sleeps until `deadline`, waking for input only to take it (kept for the
+    // next pollEvents). Never spins. A backend stepped by its caller returns at once.
+    virtual void waitUntil(std::chrono::steady_clock::time_point deadline) = 0;
 };
 
 }  // namespace engine

@@ -34,4 +34,10 @@ void HeadlessBackend::resize(Vec2 surfaceSize) {
     inject(std::move(event));
 }
 
+void HeadlessBackend::expose() {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Expose;
+    inject(std::move(event));
+}
+
 }  // namespace engine

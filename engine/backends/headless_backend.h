@@ -22,12 +22,16 @@ public:
     bool screenshot(const DrawList& frame, const std::filesystem::path& png) override;
     TextMetrics& textMetrics() override { return fonts_; }
     bool realtime() const override { return false; }
+    void waitUntil(std::chrono::steady_clock::time_point) override {}
 
     // Queued and returned, in order, by the next pollEvents().
     void inject(InputEvent event);
     // Changes the surface size and queues the Resize event a window would send
     // (its `pos` holds the new size).
     void resize(Vec2 surfaceSize);
+
+    // Queues the Expose event a window sends when its pixels were lost.
+    void expose();
 
     // A copy of the frame last given to present(); empty before the first.
     const DrawList& lastFrame() const { return lastFrame_; }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -68,67 +69,87 @@ Vec2 SdlBackend::surfaceSize() const {
 }
 
 std::vector<InputEvent> SdlBackend::pollEvents() {
+    std::vector<InputEvent> events;
+    for (const SDL_Event& e : waited_) translate(e, events);
+    waited_.clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) translate(e, events);
+    return events;
+}
+
+void SdlBackend::waitUntil(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    for (;;) {
+        auto left = deadline - steady_clock::now();
+        if (left <= steady_clock::duration::zero()) return;
+        // SDL waits in whole milliseconds; the rest of the last one is slept.
+        auto ms = duration_cast<milliseconds>(left).count();
+        if (ms == 0) {
+            std::this_thread::sleep_until(deadline);
+            return;
+        }
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) waited_.push_back(e);
+    }
+}
+
+void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& events) const {
     // Mouse positions arrive in window coordinates; on high-DPI screens the
     // renderer has more pixels than that.
-    int windowW = 1, windowH = 1;
-    SDL_GetWindowSize(window_.get(), &windowW, &windowH);
-    Vec2 surface = surfaceSize();
-    Vec2 toPixels{windowW > 0 ? surface.x / windowW : 1.0f, windowH > 0 ? surface.y / windowH : 1.0f};
     auto pointer = [&](InputEvent::Kind kind, int x, int y) {
-        InputEvent e;
-        e.kind = kind;
-        e.pos = {x * toPixels.x, y * toPixels.y};
-        return e;
+        int windowW = 1, windowH = 1;
+        SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+        Vec2 surface = surfaceSize();
+        InputEvent event;
+        event.kind = kind;
+        event.pos = {x * (windowW > 0 ? surface.x / windowW : 1.0f), y * (windowH > 0 ? surface.y / windowH : 1.0f)};
+        return event;
+    };
+    auto plain = [](InputEvent::Kind kind) {
+        InputEvent event;
+        event.kind = kind;
+        return event;
     };
 
-    std::vector<InputEvent> events;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    events.push_back(pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
-                                                                           : InputEvent::Kind::PointerUp,
-                                             e.button.x, e.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                events.push_back(pointer(InputEvent::Kind::PointerMove, e.motion.x, e.motion.y));
-                break;
-            case SDL_KEYDOWN: {
-                InputEvent key;
-                key.kind = InputEvent::Kind::Key;
-                key.key = SDL_GetKeyName(e.key.keysym.sym);
-                if (!key.key.empty()) events.push_back(std::move(key));
-                break;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                events.push_back(pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
+                                                                       : InputEvent::Kind::PointerUp,
+                                         e.button.x, e.button.y));
             }
-            case SDL_TEXTINPUT: {
-                InputEvent text;
-                text.kind = InputEvent::Kind::Text;
-                text.text = e.text.text;
-                events.push_back(std::move(text));
-                break;
-            }
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    InputEvent resize;
-                    resize.kind = InputEvent::Kind::Resize;
-                    resize.pos = surfaceSize();
-                    events.push_back(std::move(resize));
-                }
-                break;
-            case SDL_QUIT: {
-                InputEvent quit;
-                quit.kind = InputEvent::Kind::Quit;
-                events.push_back(std::move(quit));
-                break;
-            }
-            default:
-                break;
+            break;
+        case SDL_MOUSEMOTION:
+            events.push_back(pointer(InputEvent::Kind::PointerMove, e.motion.x, e.motion.y));
+            break;
+        case SDL_KEYDOWN: {
+            InputEvent key = plain(InputEvent::Kind::Key);
+            key.key = SDL_GetKeyName(e.key.keysym.sym);
+            if (!key.key.empty()) events.push_back(std::move(key));
+            break;
         }
+        case SDL_TEXTINPUT: {
+            InputEvent text = plain(InputEvent::Kind::Text);
+            text.text = e.text.text;
+            events.push_back(std::move(text));
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                InputEvent resize = plain(InputEvent::Kind::Resize);
+                resize.pos = surfaceSize();
+                events.push_back(std::move(resize));
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                events.push_back(plain(InputEvent::Kind::Expose));
+            }
+            break;
+        case SDL_QUIT:
+            events.push_back(plain(InputEvent::Kind::Quit));
+            break;
+        default:
+            break;
     }
-    return events;
 }
 
 void SdlBackend::present(const DrawList& frame) {

@@ -8,7 +8,7 @@
 // Events: left mouse button -> PointerDown/PointerUp, mouse motion ->
 // PointerMove, key press (repeats included) -> Key with SDL's key name,
 // typed text -> Text, size change -> Resize (`pos` holds the new surface
-// size), close request -> Quit.
+// size), pixels lost (exposed, restored) -> Expose, close request -> Quit.
 #include "engine/backends/backend.h"
 #include "engine/backends/fonts.h"
 #include "engine/backends/sdl_handles.h"
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +35,8 @@ public:
     bool screenshot(const DrawList& frame, const std::filesystem::path& png) override;
     TextMetrics& textMetrics() override { return fonts_; }
     bool realtime() const override { return true; }
+    // Sleeps on SDL's event wait: the thread wakes only for an event or the deadline.
+    void waitUntil(std::chrono::steady_clock::time_point deadline) override;
 
     FontService& fonts() { return fonts_; }
     SDL_Window* window() const { return window_.get(); }
@@ -51,6 +54,9 @@ private:
     RendererPtr renderer_;
     FontService fonts_;
     std::unique_ptr<SdlPainter> painter_;
+    std::vector<SDL_Event> waited_;  // taken while waiting, handed out by the next pollEvents
+
+    void translate(const SDL_Event& e, std::vector<InputEvent>& events) const;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct ImageData {
 struct Vertex {
     Vec2 pos;
     Color color;
+    bool operator==(const Vertex&) const = default;
 };
 
 struct DrawCommand {
@@ -45,12 +46,17 @@ struct DrawCommand {
     Color color;   // Image tint, Text colour
 
     std::string source;  // path of the scene object that drew this, for tests and dumps
+
+    // Images compare by identity: an ImageData never changes once made.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {
     Color clearColor{0, 0, 0, 1};
     std::vector<DrawCommand> commands;
     void clear() { commands.clear(); }
+    // Equal lists paint equal pixels: the runtime repaints only on a change.
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_renderer.h"
 
+#include <utility>
 
 namespace engine {
 
@@ -54,12 +55,21 @@ void Runtime::frame(float deltaTime) {
     events_->setViewport(viewport());
     Camera::setViewport(viewport());
     for (const InputEvent& e : backend_.pollEvents()) {
-        if (e.kind == InputEvent::Kind::Quit) world_.requestQuit();
-        else if (e.kind != InputEvent::Kind::Resize) events_->queue(e);
+        switch (e.kind) {
+        case InputEvent::Kind::Quit: world_.requestQuit(); break;
+        case InputEvent::Kind::Resize:
+        case InputEvent::Kind::Expose: repaint_ = true; break;
+        default: events_->queue(e); break;
+        }
     }
     world_.step(deltaTime);
     render();
-    backend_.present(frame_);
+    if (repaint_ || frame_ != shown_) {
+        backend_.present(frame_);
+        ++presented_;
+        repaint_ = false;
+        std::swap(frame_, shown_);  // the old list's storage is reused for the next frame
+    }
     world_.endFrame();
 }
 

@@ -2,8 +2,11 @@
 // Runtime: drives a World on a Backend. One frame: the backend's input goes
 // to the event system, the world steps, the world and the canvases are drawn
 // into a draw list, the backend presents it, and the frame ends (deferred
-// destruction, scene switch). The content area keeps the reference aspect
-// (720 × 1280) and is letterboxed in the window.
+// destruction, scene switch). The frame is presented only when it differs
+// from the one on screen, or the window was resized or exposed: a screen
+// that does not change costs a world step and a comparison, not a repaint.
+// The content area keeps the reference aspect (720 × 1280) and is
+// letterboxed in the window.
 #include "engine/backends/backend.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
@@ -32,8 +35,12 @@ public:
 
     void frame(float deltaTime);
 
-    const DrawList& lastFrame() const { return frame_; }
-    bool screenshot(const std::filesystem::path& png) { return backend_.screenshot(frame_, png); }
+    // The frame drawn last (the one on screen: an unchanged frame is not presented again).
+    const DrawList& lastFrame() const { return shown_; }
+    bool screenshot(const std::filesystem::path& png) { return backend_.screenshot(shown_, png); }
+
+    // Frames given to the backend so far.
+    long presentedFrames() const { return presented_; }
 
 private:
     void render();
@@ -41,7 +48,10 @@ private:
     World& world_;
     Backend& backend_;
     EventSystem* events_;
-    DrawList frame_;
+    DrawList frame_;          // being drawn
+    DrawList shown_;          // on screen
+    bool repaint_ = true;     // the window needs painting whatever the frame holds
+    long presented_ = 0;
     bool recordSources_ = false;
 };
 
