@@ -1,5 +1,6 @@
 #pragma once
-// The scene registry: scene 0 is the hub, scene n is game n.
+// The program's scenes and prefabs: every entry of the game registry (scene 0
+// is the hub, scene n is game n).
 #include "engine/core/world.h"
 
 void RegisterScenes(engine::World& world);

@@ -27,14 +27,14 @@ using G = GameData::GameName;
 
 namespace {
 
-struct GameEntry {
+struct HubCard {
     const char* button;  // object name, also the scene path's last part
     G game;
     const char* blurb;
     void (SceneLoad::*click)();
 };
 
-constexpr std::array<GameEntry, 10> kEntries{{
+constexpr std::array<HubCard, 10> kCards{{
     {"NWBT", G::女娲补天, "补全立方体的展开图", &SceneLoad::NWBTClick},
     {"SZHRD", G::数值华容道, "滑动数字，复原顺序", &SceneLoad::SZHRDClick},
     {"YXMP", G::异行谜盘, "推动数字块到目标", &SceneLoad::YXMPClick},
@@ -50,7 +50,7 @@ constexpr int kCardsPerPage = 4;
 constexpr Vec2 kCardSize{308, 340};
 
 // One game card: a rounded card with a coloured badge, the name and a blurb.
-void BuildCard(GameObject& page, SceneLoad& hub, const GameEntry& entry, Vec2 pos) {
+void BuildCard(GameObject& page, SceneLoad& hub, const HubCard& entry, Vec2 pos) {
     int number = static_cast<int>(entry.game);
     std::string name = ToString(entry.game);
     engine::Button& btn = widgets::button(page, entry.button, "", pos, kCardSize, widgets::ButtonKind::Secondary);
@@ -77,15 +77,15 @@ void BuildCard(GameObject& page, SceneLoad& hub, const GameEntry& entry, Vec2 po
 void BuildPages(GameObject& canvas) {
     GameObject& hubPanel = widgets::node(canvas, "HubPanel", {0, -40}, {720, 960});
     auto& hub = hubPanel.addComponent<SceneLoad>();
-    int pages = (static_cast<int>(kEntries.size()) + kCardsPerPage - 1) / kCardsPerPage;
+    int pages = (static_cast<int>(kCards.size()) + kCardsPerPage - 1) / kCardsPerPage;
     for (int p = 0; p < pages; ++p) {
         GameObject& page = widgets::fill(hubPanel, "Page" + std::to_string(p + 1));
         for (int i = 0; i < kCardsPerPage; ++i) {
             int index = p * kCardsPerPage + i;
-            if (index >= static_cast<int>(kEntries.size())) break;
+            if (index >= static_cast<int>(kCards.size())) break;
             Vec2 pos{(i % 2 == 0 ? -1.0f : 1.0f) * (kCardSize.x / 2 + theme::gap / 2),
                      (i < 2 ? 1.0f : -1.0f) * (kCardSize.y / 2 + theme::gap / 2) + 70};
-            BuildCard(page, hub, kEntries[index], pos);
+            BuildCard(page, hub, kCards[index], pos);
         }
     }
     GameObject& pager = widgets::node(hubPanel, "fyPanel", {0, -400}, {720, 110});
@@ -125,7 +125,7 @@ void BuildUpperCanvas(GameObject& root, NotDestroy& notDestroy) {
 }  // namespace
 
 const char* CardName(GameData::GameName game) {
-    for (const GameEntry& entry : kEntries)
+    for (const HubCard& entry : kCards)
         if (entry.game == game) return entry.button;
     return nullptr;
 }

@@ -2,8 +2,7 @@
 
 #include "analytics/call_umeng.h"
 #include "engine/core/world.h"
-#include "games/mhxw/mhxw_config.h"
-#include "games/nwbt/nwbt_data.h"
+#include "shell/hub/game_entry.h"
 #include "shell/hub/not_destroy.h"
 #include "shell/hub/upper_canvas_controy.h"
 
@@ -40,9 +39,8 @@ void SceneLoad::OtherGame() {
 void SceneLoad::Launch(engine::World& world, GameData::GameName game) {
     if (auto* root = NotDestroy::nInstace.get()) root->HidTry(false);
     world.loadScene(static_cast<int>(game));
-    if (game == GameData::GameName::摸黑校位) mhxw::GameConfig::InitConfig();
     GameData::dicGame = game;
-    if (game == GameData::GameName::女娲补天) NWBT::NWBTData::InitData();
+    if (LaunchReset reset = LaunchResetOf(game)) reset();
     if (auto* umeng = CallUmeng::Instance.get()) umeng->GameClick(ToString(game));
 }
 

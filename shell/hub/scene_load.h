@@ -32,7 +32,8 @@ public:
     void nextPanelClick();
 
     // Launching game n: hide the hub-only objects, load scene n, set the game
-    // id, run the game's reset and report the launch.
+    // id, run the game's launch reset (installed from its registry entry) and
+    // report the launch.
     static void Launch(engine::World& world, GameData::GameName game);
     // Returning to the hub: show the hub-only objects, load scene 0, game id 0.
     static void ReturnToHub(engine::World& world);

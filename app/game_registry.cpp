@@ -1,0 +1,26 @@
+#include "app/game_registry.h"
+
+#include "games/hbdd/hbdd_game.h"
+#include "games/mhxw/mhxw_game.h"
+#include "games/nwbt/nwbt_game.h"
+#include "games/slidebox/slidebox_game.h"
+#include "shell/hub/hub_scene.h"
+
+const std::vector<GameEntry>& GameRegistry() {
+    using G = GameData::GameName;
+    // A game whose scene has not landed shows the placeholder until its
+    // folder exposes its own entry.
+    static const std::vector<GameEntry> games{
+        {G::主页面, BuildHubScene},
+        NwbtGame(),
+        PlaceholderGame(G::数值华容道),
+        PlaceholderGame(G::异行谜盘),
+        MhxwGame(),
+        PlaceholderGame(G::旋转拼图),
+        HbddGame(),
+        PlaceholderGame(G::黑白无双),
+        PlaceholderGame(G::数字连线),
+        SlideboxGame(),
+    };
+    return games;
+}
