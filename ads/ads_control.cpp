@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "shell/info/info_control.h"
 
 #include <exception>
 #include <memory>
@@ -73,14 +72,10 @@ bool AdsControl::FirstThat(const std::vector<std::string>& order, const std::fun
     return false;
 }
 
-std::vector<std::string> AdsControl::PlainOrder() const {
-    auto* info = InfoControl::Instance.get();
-    return info ? info->AdsList1() : std::vector<std::string>{};
-}
+std::vector<std::string> AdsControl::PlainOrder() const { return plainOrder ? plainOrder() : std::vector<std::string>{}; }
 
 std::vector<std::string> AdsControl::WeightedOrder() const {
-    auto* info = InfoControl::Instance.get();
-    return info ? info->AdsList2() : std::vector<std::string>{};
+    return weightedOrder ? weightedOrder() : std::vector<std::string>{};
 }
 
 bool AdsControl::Can(Kind kind) {

@@ -5,7 +5,9 @@
 // be shown). Behind it sit the network adapters, registered by name when the
 // persistent root comes up; the order in which they are tried comes from the
 // app information (a plain order for availability, a fresh weighted order
-// for every show), with every registered network tried afterwards.
+// for every show), with every registered network tried afterwards. The shell
+// that builds the root hands the façade those orders (NetworkOrder), so
+// advertising depends on nothing of the shell above it.
 #include "ads/advert_type.h"
 #include "ads/call_advert.h"
 #include "engine/core/component.h"
@@ -27,6 +29,12 @@ public:
     std::vector<std::pair<std::string, engine::Ref<CallAdvert>>> advert_dict;
     // Whether the AdMob network is registered too (iOS device builds).
     bool withAdmob = PlatformTool::IsIOSNoE;
+    // The networks' names in the order to try them: `plain` for availability,
+    // `weighted` drawn afresh for every show. Unset, the order is empty and
+    // every registered network is tried in registration order.
+    using NetworkOrder = std::function<std::vector<std::string>()>;
+    NetworkOrder plainOrder;
+    NetworkOrder weightedOrder;
 
     bool CanInsert();
     bool CanReward();

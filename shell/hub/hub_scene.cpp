@@ -146,7 +146,8 @@ void BuildPersistentRoot(engine::World& world) {
     services.addComponent<CallUmeng>().appKey = AppSettings::current().analyticsKey;
     BuildInfoControl(services);
     BuildRankServices(services);  // RankControl, then PosControl
-    BuildAdsControl(services);    // AdsControl registers and starts the advert networks
+    // AdsControl registers and starts the advert networks; the app information orders them.
+    OrderAdvertsByAppInformation(BuildAdsControl(services));
 
     // Hub-only decorations of the root: hidden while a game is played.
     GameObject& hubOnly = widgets::fill(root, "HubOnly");

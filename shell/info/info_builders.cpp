@@ -1,5 +1,6 @@
 #include "shell/info/info_builders.h"
 
+#include "ads/ads_control.h"
 #include "engine/core/log.h"
 #include "engine/ui/graphic.h"
 #include "shell/core/game_data.h"
@@ -94,6 +95,17 @@ void BuildItem(GameObject& parent, int index, Vec2 pos, Vec2 size) {
 }  // namespace
 
 InfoControl& BuildInfoControl(GameObject& services) { return services.addComponent<InfoControl>(); }
+
+void OrderAdvertsByAppInformation(AdsControl& ads) {
+    ads.plainOrder = [] {
+        auto* info = InfoControl::Instance.get();
+        return info ? info->AdsList1() : std::vector<std::string>{};
+    };
+    ads.weightedOrder = [] {
+        auto* info = InfoControl::Instance.get();
+        return info ? info->AdsList2() : std::vector<std::string>{};
+    };
+}
 
 HomeControl& BuildHomeControl(GameObject& hubCanvas) {
     auto& home = hubCanvas.addComponent<HomeControl>();

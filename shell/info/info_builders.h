@@ -4,6 +4,7 @@
 // panel, and the items of the overlay's more-games panel.
 #include "engine/core/game_object.h"
 
+class AdsControl;
 class InfoControl;
 class HomeControl;
 class OtherGame;
@@ -11,6 +12,11 @@ class OtherGame;
 // InfoControl on the persistent root's "Services" object; it downloads the
 // app information when first enabled.
 InfoControl& BuildInfoControl(engine::GameObject& services);
+
+// Gives the advert façade the networks' order of the app information: the
+// plain list for availability, a fresh weighted order for every show, read
+// from InfoControl::Instance at each request (empty while there is none).
+void OrderAdvertsByAppInformation(AdsControl& ads);
 
 // HomeControl on the hub canvas, with NormalPanel = its "HubPanel" child and
 // a review panel "VerifyPanel" built beside it (hidden until chosen). Call
