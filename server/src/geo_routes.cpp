@@ -19,6 +19,7 @@ Answer geo_error(int status_code, const std::string& text) {
 
 void add_geo_routes(HttpServer& server, const GeoTable& table, std::string access_key) {
   server.add_route("/location/ip", [&table, key = std::move(access_key)](const RouteRequest& req) {
+    if (req.query_error) return geo_error(101, *req.query_error);
     const auto ak = req.query.equal_range("ak");
     if (key.empty() || ak.first == ak.second || std::next(ak.first) != ak.second ||
         !same_key(ak.first->second, key))

@@ -1,15 +1,16 @@
 #include "http_server.hpp"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <optional>
 #include <thread>
 
-#include "access_log.hpp"
-
-#include <sys/socket.h>
+#include "connection_loop.hpp"
 
 namespace puzzle_server {
 
@@ -17,144 +18,93 @@ namespace {
 
 constexpr int kListenBacklog = 1024;
 
-// The library listens with a backlog of 5, which drops connections under a
-// burst of clients; Linux lets a listening socket be given a new backlog.
-class TunedServer : public httplib::Server {
- public:
-  void widen_backlog(int backlog) { ::listen(svr_sock_, backlog); }
-};
-
-// A request is served start to end on one pool thread, so its start time can
-// wait here for the access log line.
-thread_local std::optional<std::chrono::steady_clock::time_point> request_start;
-
-void write_answer(const Answer& answer, httplib::Response& res) {
-  res.status = answer.status;
-  for (const auto& [name, value] : answer.headers) res.set_header(name, value);
-  res.set_content(answer.body, answer.content_type);
-}
-
-const char* message_for(int status) {
-  switch (status) {
-    case 400: return "bad request";
-    case 404: return "not found";
-    case 405: return "method not allowed";
-    case 413: return "request too large";
-    case 414: return "request line too long";
-    case 429: return "too many requests";
-    case 503: return "service unavailable";
-    default: return status >= 500 ? "server error" : "request refused";
-  }
+// Connections beyond the descriptors the process may open would fail in
+// accept() and spin; keep the cap below that limit.
+std::size_t connection_cap(std::size_t wanted) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+  const std::size_t usable = limit.rlim_cur > 256 ? limit.rlim_cur - 128 : limit.rlim_cur / 2;
+  return std::min(wanted, usable);
 }
 
 }  // namespace
 
 HttpServer::HttpServer(HttpSettings settings)
-    : settings_(std::move(settings)), server_(std::make_unique<TunedServer>()),
-      limiter_(settings_.rate_limit) {
-  configure();
+    : settings_(std::move(settings)),
+      limiter_(settings_.rate_limit),
+      slots_(connection_cap(settings_.max_connections), std::max<std::size_t>(1, settings_.max_connections_per_address)) {}
+
+HttpServer::~HttpServer() {
+  if (listen_fd_ >= 0) ::close(listen_fd_);
 }
 
-HttpServer::~HttpServer() = default;
-
-void HttpServer::add_route(const std::string& path, RouteHandler handler, bool exempt) {
-  routes_[path] = Route{std::move(handler), exempt};
-}
-
-void HttpServer::configure() {
-  httplib::Server& s = *server_;
-  // Nagle's algorithm and the library's five requests per connection cap
-  // throughput at a few hundred requests a second; the app's requests are small.
-  s.set_tcp_nodelay(true);
-  s.set_keep_alive_max_count(settings_.keep_alive_requests);
-  s.set_keep_alive_timeout(settings_.keep_alive_seconds);
-  s.set_read_timeout(settings_.read_timeout_seconds, 0);
-  s.set_write_timeout(settings_.read_timeout_seconds, 0);
-  s.set_payload_max_length(64 * 1024);  // GET only: nothing needs a body
-  const std::size_t threads = std::max<std::size_t>(1, settings_.threads);
-  s.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-
-  // All dispatching happens here, before the library reads any body, so a
-  // refused method never costs more than its headers.
-  s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    request_start = std::chrono::steady_clock::now();
-    if (req.method != "GET") {
-      Answer a = error_answer(405, "only GET is served");
-      a.headers.emplace_back("Allow", "GET");
-      // A body we do not read would be taken for the next request.
-      if (req.has_header("Content-Length") || req.has_header("Transfer-Encoding"))
-        a.headers.emplace_back("Connection", "close");
-      write_answer(a, res);
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    const auto route = routes_.find(req.path);
-    const bool exempt = route != routes_.end() && route->second.exempt;
-    if (!exempt && !limiter_.allow(req.remote_addr)) {
-      Answer a = error_answer(429, "too many requests from this address");
-      a.headers.emplace_back("Retry-After", "1");
-      write_answer(a, res);
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    if (route == routes_.end()) {
-      write_answer(error_answer(404, "no such path"), res);
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    try {
-      write_answer(route->second.handler(RouteRequest{req.params, req.remote_addr}), res);
-    } catch (const std::exception& e) {
-      spdlog::error("path {}: {}", req.path, e.what());
-      write_answer(error_answer(503, "the server cannot answer now"), res);
-    }
-    return httplib::Server::HandlerResponse::Handled;
-  });
-
-  // Errors the library answers itself (a malformed request, an over-long
-  // line) get the same JSON shape as ours.
-  s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-    if (res.body.empty()) res.set_content(error_answer(res.status, message_for(res.status)).body, kJsonType);
-  });
-  s.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
-    try {
-      if (ep) std::rethrow_exception(ep);
-    } catch (const std::exception& e) {
-      spdlog::error("path {}: {}", req.path, e.what());
-    } catch (...) {
-      spdlog::error("path {}: unknown failure", req.path);
-    }
-    write_answer(error_answer(503, "the server cannot answer now"), res);
-  });
-
-  s.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-    AccessRecord record{req.remote_addr, req.method, req.path, res.status, res.body.size(), {}, {}};
-    if (request_start) {
-      record.duration = std::chrono::duration_cast<std::chrono::microseconds>(
-          std::chrono::steady_clock::now() - *request_start);
-      request_start.reset();
-    }
-    const auto key = req.params.find("key");
-    if (key != req.params.end()) record.key = key->second;
-    spdlog::info("{}", format_access_line(record));
-  });
+void HttpServer::add_route(const std::string& path, RouteHandler handler, RouteOptions options) {
+  routes_[path] = Route{std::move(handler), options};
 }
 
 bool HttpServer::bind() {
-  if (settings_.port == 0) {
-    bound_port_ = server_->bind_to_any_port(settings_.bind_address);
-    if (bound_port_ <= 0) return false;
+  sockaddr_storage addr{};
+  socklen_t length = 0;
+  auto* v4 = reinterpret_cast<sockaddr_in*>(&addr);
+  auto* v6 = reinterpret_cast<sockaddr_in6*>(&addr);
+  if (inet_pton(AF_INET, settings_.bind_address.c_str(), &v4->sin_addr) == 1) {
+    v4->sin_family = AF_INET;
+    v4->sin_port = htons(static_cast<std::uint16_t>(settings_.port));
+    length = sizeof *v4;
+  } else if (inet_pton(AF_INET6, settings_.bind_address.c_str(), &v6->sin6_addr) == 1) {
+    v6->sin6_family = AF_INET6;
+    v6->sin6_port = htons(static_cast<std::uint16_t>(settings_.port));
+    length = sizeof *v6;
   } else {
-    if (!server_->bind_to_port(settings_.bind_address, settings_.port)) return false;
-    bound_port_ = settings_.port;
+    spdlog::error("http: --bind needs a numeric IPv4 or IPv6 address, not '{}'", settings_.bind_address);
+    return false;
   }
-  static_cast<TunedServer&>(*server_).widen_backlog(kListenBacklog);
+  const int fd = ::socket(addr.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), length) != 0 || ::listen(fd, kListenBacklog) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) != 0) {
+    ::close(fd);
+    return false;
+  }
+  listen_fd_ = fd;
+  bound_port_ = ntohs(addr.ss_family == AF_INET ? v4->sin_port : v6->sin6_port);
   return true;
 }
 
-bool HttpServer::run() { return server_->listen_after_bind(); }
+bool HttpServer::run() {
+  if (listen_fd_ < 0) return false;
+  ServingContext context{settings_, routes_, limiter_, slots_, stopping_, listen_fd_, nullptr};
+  {
+    WorkPool pool(settings_.threads);
+    context.pool = &pool;
+    const std::size_t count = std::max<std::size_t>(1, settings_.io_threads);
+    {
+      std::lock_guard lock(loops_mutex_);
+      for (std::size_t i = 0; i < count; ++i) loops_.push_back(std::make_unique<Loop>(context));
+      running_ = true;
+    }
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < count; ++i) threads.emplace_back([loop = loops_[i].get()] { loop->run(); });
+    loops_[0]->run();  // returns at once if stop() came first
+    for (auto& t : threads) t.join();
+    // The pool finishes the requests it holds; their answers are dropped with the loops.
+  }
+  std::lock_guard lock(loops_mutex_);
+  running_ = false;
+  loops_.clear();
+  return true;
+}
 
-void HttpServer::stop() { server_->stop(); }
+void HttpServer::stop() {
+  stopping_ = true;
+  std::lock_guard lock(loops_mutex_);
+  for (auto& loop : loops_) loop->wake();
+}
 
 void HttpServer::wait_until_ready() {
-  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (!running_.load() && !stopping_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace puzzle_server

@@ -1,46 +1,68 @@
 #pragma once
-// The HTTP layer: cpp-httplib configured for many requests per kept-alive
-// connection with TCP_NODELAY, GET only (anything else 405), the per-address
-// rate limit (429), JSON bodies for every error, and the access log.
+// The HTTP layer: a small event-driven HTTP/1.1 server for GET requests.
+// A few connection threads own every socket (epoll); a slow or idle client
+// costs a socket and a buffer, never a thread. Routes that answer from memory
+// run on the connection thread; routes that wait on the store run on a pool
+// of worker threads. Limits: connections in all and per client address, an
+// absolute deadline for a request's head, an idle limit between kept-alive
+// requests, and the sizes in HttpLimits. Every answer is whole (no ranges),
+// every error body JSON, every request logged.
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "answer.hpp"
+#include "connection_slots.hpp"
+#include "http_request.hpp"
 #include "query_fields.hpp"
 #include "rate_limiter.hpp"
-
-namespace httplib {
-class Server;
-}
 
 namespace puzzle_server {
 
 struct HttpSettings {
   std::string bind_address = "127.0.0.1";
-  int port = 8080;  // 0: any free port (see bound_port)
-  std::size_t threads = 64;  // one per open connection being served
+  int port = 8080;               // 0: any free port (see bound_port)
+  std::size_t threads = 64;      // workers for routes that wait on the store
+  std::size_t io_threads = 4;    // connection threads
   std::size_t keep_alive_requests = 10000;
-  int keep_alive_seconds = 5;
-  int read_timeout_seconds = 5;
+  int keep_alive_seconds = 5;    // idle time allowed between requests
+  int header_timeout_seconds = 10;  // a request's head must arrive within this, however it trickles
+  std::size_t max_connections = 10000;
+  std::size_t max_connections_per_address = 128;
+  HttpLimits limits;
   RateLimit rate_limit;
 };
 
 struct RouteRequest {
   const QueryFields& query;
   const std::string& remote_addr;
+  // Why the query string could not be read (a bad escape, a second '='), or
+  // null. Each route answers that in its own way.
+  const std::string* query_error = nullptr;
 };
 
 using RouteHandler = std::function<Answer(const RouteRequest&)>;
+
+enum class RouteWork {
+  InMemory,      // answers at once: runs on the connection thread
+  WaitsOnStore,  // may wait on disk or network: runs on a worker
+};
+
+struct RouteOptions {
+  RouteWork work = RouteWork::InMemory;
+  bool exempt_from_rate_limit = false;  // for operators' probes such as /healthz
+};
 
 class HttpServer {
  public:
   explicit HttpServer(HttpSettings settings);
   ~HttpServer();
 
-  // exempt_from_rate_limit: for operators' probes such as /healthz.
-  void add_route(const std::string& path, RouteHandler handler, bool exempt_from_rate_limit = false);
+  void add_route(const std::string& path, RouteHandler handler, RouteOptions options = {});
 
   // Binds the listening socket; returns false when the address is unusable.
   bool bind();
@@ -51,19 +73,23 @@ class HttpServer {
   // Blocks until run() has started accepting.
   void wait_until_ready();
 
- private:
   struct Route {
     RouteHandler handler;
-    bool exempt;
+    RouteOptions options;
   };
+  class Loop;
 
-  void configure();
-
+ private:
   HttpSettings settings_;
-  std::unique_ptr<httplib::Server> server_;
   RateLimiter limiter_;
+  ConnectionSlots slots_;
   std::unordered_map<std::string, Route> routes_;
+  int listen_fd_ = -1;
   int bound_port_ = 0;
+  std::atomic<bool> running_{false};
+  std::atomic<bool> stopping_{false};
+  std::mutex loops_mutex_;  // stop() may come from any thread
+  std::vector<std::unique_ptr<Loop>> loops_;
 };
 
 }  // namespace puzzle_server

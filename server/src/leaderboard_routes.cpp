@@ -15,8 +15,9 @@ Answer success(nlohmann::json data) { return json_answer({{"code", 0}, {"data", 
 
 // Runs one leaderboard request with the shared error handling.
 template <typename Work>
-Answer guarded(const char* what, Work&& work) {
+Answer guarded(const char* what, const RouteRequest& req, Work&& work) {
   try {
+    if (req.query_error) throw ValidationError(*req.query_error);
     return work();
   } catch (const ValidationError& e) {
     return error_answer(400, e.what());
@@ -29,35 +30,48 @@ Answer guarded(const char* what, Work&& work) {
 }  // namespace
 
 void add_leaderboard_routes(HttpServer& server, LeaderboardStore& store) {
-  server.add_route("/kvrt/save.php", [&store](const RouteRequest& req) {
-    return guarded("save", [&] {
-      const SubmitQuery q = parse_submit_query(req.query);
-      return success(rank_object(store.submit(q.submission())));
-    });
-  });
-  server.add_route("/kvrt/rank.php", [&store](const RouteRequest& req) {
-    return guarded("rank", [&] {
-      const GameQuery q = parse_game_query(req.query);
-      return success(rank_object(store.ranks(q.board(), q.player.key)));
-    });
-  });
-  server.add_route("/kvrt/ranks.php", [&store](const RouteRequest& req) {
-    return guarded("ranks", [&] {
-      const PlayerQuery q = parse_player_query(req.query);
-      std::array<std::int32_t, kLastGame - kFirstGame + 1> games{};
-      std::iota(games.begin(), games.end(), kFirstGame);
-      nlohmann::json data = nlohmann::json::array();
-      for (const Ranks& r : store.ranks_for_games(q.plat_id, q.chnl_id, games, q.key)) data.push_back(rank_object(r));
-      return success(std::move(data));
-    });
-  });
+  // A submission waits for its write to be durable; reads and the probe wait
+  // only when the store answers them over the network.
+  const RouteWork reads = store.reads_from_memory() ? RouteWork::InMemory : RouteWork::WaitsOnStore;
+  server.add_route(
+      "/kvrt/save.php",
+      [&store](const RouteRequest& req) {
+        return guarded("save", req, [&] {
+          const SubmitQuery q = parse_submit_query(req.query);
+          return success(rank_object(store.submit(q.submission())));
+        });
+      },
+      RouteOptions{RouteWork::WaitsOnStore, false});
+  server.add_route(
+      "/kvrt/rank.php",
+      [&store](const RouteRequest& req) {
+        return guarded("rank", req, [&] {
+          const GameQuery q = parse_game_query(req.query);
+          return success(rank_object(store.ranks(q.board(), q.player.key)));
+        });
+      },
+      RouteOptions{reads, false});
+  server.add_route(
+      "/kvrt/ranks.php",
+      [&store](const RouteRequest& req) {
+        return guarded("ranks", req, [&] {
+          const PlayerQuery q = parse_player_query(req.query);
+          std::array<std::int32_t, kLastGame - kFirstGame + 1> games{};
+          std::iota(games.begin(), games.end(), kFirstGame);
+          nlohmann::json data = nlohmann::json::array();
+          for (const Ranks& r : store.ranks_for_games(q.plat_id, q.chnl_id, games, q.key))
+            data.push_back(rank_object(r));
+          return success(std::move(data));
+        });
+      },
+      RouteOptions{reads, false});
   server.add_route(
       "/healthz",
       [&store](const RouteRequest&) {
         if (store.healthy()) return json_answer({{"status", "ok"}, {"backend", store.backend_name()}});
         return json_answer({{"status", "unavailable"}, {"backend", store.backend_name()}}, 503);
       },
-      /*exempt_from_rate_limit=*/true);
+      RouteOptions{reads, /*exempt_from_rate_limit=*/true});
 }
 
 }  // namespace puzzle_server

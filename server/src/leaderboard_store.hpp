@@ -45,6 +45,10 @@ class LeaderboardStore {
   // Whether the backend answers (for /healthz).
   virtual bool healthy() = 0;
 
+  // Whether ranks and the health probe are answered from this process's
+  // memory, without waiting on disk or network.
+  virtual bool reads_from_memory() const = 0;
+
   // "sqlite" or "redis".
   virtual std::string backend_name() const = 0;
 };

@@ -30,6 +30,7 @@ class RedisStore final : public LeaderboardStore {
   std::optional<StoredRecord> find(const BoardId& board, const std::string& key) override;
   void bulk_insert(std::span<const Submission> players) override;
   bool healthy() override;
+  bool reads_from_memory() const override { return false; }
   std::string backend_name() const override { return "redis"; }
 
  private:

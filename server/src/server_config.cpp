@@ -37,8 +37,17 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
   app.add_option("--geo-loopback-province", c.loopback_place.province, "Province given to loopback callers");
   app.add_option("--geo-loopback-city", c.loopback_place.city, "City given to loopback callers");
   app.add_option("--log-level", c.log_level, "trace, debug, info (with access log), warn, error, critical, off");
-  app.add_option("--threads", h.threads, "Worker threads (each serves one open connection at a time)")
+  app.add_option("--threads", h.threads, "Worker threads for requests that wait on the store")
       ->check(CLI::Range(1, 4096));
+  app.add_option("--io-threads", h.io_threads, "Connection threads (each serves many connections)")
+      ->check(CLI::Range(1, 256));
+  app.add_option("--header-timeout", h.header_timeout_seconds,
+                 "Seconds a request's head may take to arrive, counted from its first byte")
+      ->check(CLI::Range(1, 3600));
+  app.add_option("--max-connections", h.max_connections, "Open connections in all")->check(CLI::Range(1, 1000000));
+  app.add_option("--max-connections-per-address", h.max_connections_per_address,
+                 "Open connections from one client address")
+      ->check(CLI::Range(1, 1000000));
   app.add_option("--keep-alive-requests", h.keep_alive_requests, "Requests per kept-alive connection")
       ->check(CLI::Range(1, 1000000000));
   app.add_option("--keep-alive-timeout", h.keep_alive_seconds, "Seconds an idle connection is kept")

@@ -46,6 +46,7 @@ class SqliteStore final : public LeaderboardStore {
   std::optional<StoredRecord> find(const BoardId& board, const std::string& key) override;
   void bulk_insert(std::span<const Submission> players) override;
   bool healthy() override;
+  bool reads_from_memory() const override { return true; }
   std::string backend_name() const override { return "sqlite"; }
 
  private:

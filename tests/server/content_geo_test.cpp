@@ -68,7 +68,10 @@ TEST_F(ContentAndGeo, AWrongOrMissingKeyAnswersAnErrorText) {
   TestServerOptions options;
   TestServer server(*store_, options);
   for (const std::string& q : std::vector<std::string>{"?ak=wrong&coor=bd09ll", "?coor=bd09ll", "?ak=&coor=bd09ll",
-                              "?ak=" + options.geo_key + "x", "?ak=" + options.geo_key + "&ak=other"}) {
+                              "?ak=" + options.geo_key + "x", "?ak=" + options.geo_key + "&ak=other",
+                              // a second '=' and an identical repeat are refused too
+                              "?ak=x=" + options.geo_key, "?ak=" + options.geo_key + "&ak=" + options.geo_key,
+                              "?ak=" + options.geo_key + "%u0041"}) {
     auto res = server.get("/location/ip" + q);
     ASSERT_TRUE(res) << q;
     EXPECT_NE(res->body.find("error"), std::string::npos) << q << " -> " << res->body;

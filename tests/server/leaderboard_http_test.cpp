@@ -243,6 +243,12 @@ std::vector<BadInput> bad_inputs() {
       {"CityTruncatedUtf8", "/kvrt/save.php", {{"city", "\xE6\xB7"}}, "'city' is not valid UTF-8"},
       {"CityTooLong", "/kvrt/save.php", {{"city", std::string(129, 'c')}}, "longer than 128 bytes"},
       {"DuplicateField", "/kvrt/save.php", {{"value1", "5&value1=6"}}, "more than once"},
+      {"DuplicateIdenticalField", "/kvrt/save.php", {{"key", "same&key=same"}}, "more than once"},
+      {"SecondEqualsInValue", "/kvrt/save.php", {{"value1", "raw:1=2147483647"}}, "second '='"},
+      {"SecondEqualsInKey", "/kvrt/rank.php", {{"key", "raw:x=KEY"}}, "second '='"},
+      {"PercentUEscapeIsNotDecoded", "/kvrt/save.php", {{"key", "raw:ab%uD800cd"}}, "bad % escape"},
+      {"TruncatedEscape", "/kvrt/save.php", {{"city", "raw:%E6%B"}}, "bad % escape"},
+      {"NonHexEscape", "/kvrt/ranks.php", {{"province", "raw:%zz"}}, "bad % escape"},
       {"RankMissingGame", "/kvrt/rank.php", {{"game_id", kAbsent}}, "'game_id' is missing"},
       {"RankGameOutOfRange", "/kvrt/rank.php", {{"game_id", "100"}}, "between 1 and 9"},
       {"RanksMissingKey", "/kvrt/ranks.php", {{"key", kAbsent}}, "'key' is missing"},
@@ -262,7 +268,9 @@ TEST_P(BadInputHttp, AnswersBadRequestAndStoresNothing) {
     for (const auto& [name, value] : bad.changes) {
       std::erase_if(fields, [&](const auto& f) { return f.first == name; });
       if (value == kAbsent) continue;
-      if (value.find('&') != std::string::npos) {
+      if (value.starts_with("raw:")) {
+        raw_tail = "&" + name + "=" + value.substr(4);  // sent as written, not escaped
+      } else if (value.find('&') != std::string::npos) {
         raw_tail = "&" + name + "=" + value;  // sent as written: a field given twice
       } else {
         fields.emplace_back(name, value);
@@ -275,8 +283,8 @@ TEST_P(BadInputHttp, AnswersBadRequestAndStoresNothing) {
     EXPECT_EQ(body.at("code"), 1);
     EXPECT_NE(body.at("msg").get<std::string>().find(bad.message_part), std::string::npos) << res->body;
     for (int game = 1; game <= 9; ++game) {
-      EXPECT_FALSE(store_->find(BoardId{1, 10002, game}, "bad-input-key"));
-      EXPECT_FALSE(store_->find(BoardId{1, 10002, game}, kLongKey));
+      for (const std::string& key : {std::string("bad-input-key"), kLongKey, std::string("same"), std::string("abcd")})
+        EXPECT_FALSE(store_->find(BoardId{1, 10002, game}, key)) << key;
     }
   }
   // The same request without the fault is accepted: the table tests the faults, not the base.

@@ -16,6 +16,9 @@ TestServer::TestServer(puzzle_server::LeaderboardStore& store, TestServerOptions
   settings.port = 0;
   settings.threads = 8;
   settings.rate_limit = options_.rate_limit;
+  settings.header_timeout_seconds = options_.header_timeout_seconds;
+  settings.keep_alive_seconds = options_.keep_alive_seconds;
+  settings.max_connections_per_address = options_.max_connections_per_address;
   http_ = std::make_unique<puzzle_server::HttpServer>(settings);
   puzzle_server::add_leaderboard_routes(*http_, store);
   puzzle_server::add_content_routes(*http_, files_);

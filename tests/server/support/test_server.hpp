@@ -21,8 +21,11 @@ struct TestServerOptions {
   puzzle_server::RateLimit rate_limit{0, 1};  // off unless a test asks
   std::string content_dir = PUZZLE_SERVER_CONTENT_DIR;
   std::string geo_key = "test-geo-key-0123456789abcdef0123";
-  std::vector<std::string> geo_lines;
+  std::vector<std::string> geo_lines{};
   puzzle_server::Placement loopback_place{"广东省", "深圳市"};
+  int header_timeout_seconds = 10;
+  int keep_alive_seconds = 5;
+  std::size_t max_connections_per_address = 128;
 };
 
 class TestServer {

@@ -1,0 +1,28 @@
+#pragma once
+// Counts open connections, in all and per client address, so that one
+// address (or a flood of them) can hold only its share of the server.
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace puzzle_server {
+
+class ConnectionSlots {
+ public:
+  ConnectionSlots(std::size_t max_total, std::size_t max_per_address)
+      : max_total_(max_total), max_per_address_(max_per_address) {}
+
+  // Takes a slot for a new connection from address; false when either cap is reached.
+  bool take(const std::string& address);
+  void give_back(const std::string& address);
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::size_t> per_address_;
+  std::size_t total_ = 0;
+  std::size_t max_total_;
+  std::size_t max_per_address_;
+};
+
+}  // namespace puzzle_server
