@@ -5,31 +5,17 @@
 #include "engine/res/resources.h"
 #include "games/hbdd/board_builder.h"
 #include "games/hbdd/game_control.h"
+#include "games/hbdd/hbdd_identity.h"
 #include "games/hbdd/l_item_controy.h"
 #include "games/hbdd/map_controy.h"
 #include "games/hbdd/level_control.h"
 #include "shell/timer/time_manager.h"
 
 #include <algorithm>
-#include <charconv>
-#include <map>
 
 namespace hbdd {
 
-namespace {
-
-std::optional<int> parseWhole(const std::string& text, int low, int high) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
-std::optional<int> CreatMap::ParseLevelNumber(const std::string& text) { return parseWhole(text, 1, kMaxSavedLevel); }
+std::optional<int> CreatMap::ParseLevelNumber(const std::string& text) { return play::ParseLevelNumber(text); }
 
 void CreatMap::Status(const std::string& text, bool fault) {
     if (fault) engine::log().warn("黑白迭代 creation tool: {}", text);
@@ -40,7 +26,7 @@ void CreatMap::Status(const std::string& text, bool fault) {
 void CreatMap::CreateMapClick() {
     engine::GameObject* parent = mapParent.get();
     if (!parent) return;
-    const auto n = parseWhole(nInput ? nInput->text() : std::string(), 1, kMaxBoardSize);
+    const auto n = play::ParseTypedNumber(nInput ? nInput->text() : std::string(), kMaxBoardSize);
     if (!n) {
         Status(std::string("边长须为 1 到 ").append(std::to_string(kMaxBoardSize)).append(" 的整数"), true);
         return;
@@ -68,7 +54,7 @@ void CreatMap::CreateMapClick() {
 
 void CreatMap::LoadLeve() {
     const std::string text = loadInput ? loadInput->text() : std::string();
-    const auto level = parseWhole(text, 1, kMaxSavedLevel);
+    const auto level = play::ParseLevelNumber(text);
     if (!level) {
         Status("关卡号须为数字", true);
         return;
@@ -98,15 +84,9 @@ std::optional<LevelFile> CreatMap::MadeLevel() const {
     if (!board || !game || !game->IsCrete()) return std::nullopt;
     // Taps in effect: undo has taken its taps out of djList already; a cell
     // tapped twice is back as it was.
-    std::map<std::pair<int, int>, int> count;
-    std::vector<CellPos> order;
-    for (const engine::Vec2& tap : game->djList) {
-        const CellPos p{static_cast<int>(tap.x), static_cast<int>(tap.y)};
-        if (count[{p.x, p.y}]++ == 0) order.push_back(p);
-    }
-    std::vector<CellPos> solution;
-    for (const CellPos& p : order)
-        if (count[{p.x, p.y}] % 2 == 1) solution.push_back(p);
+    std::vector<CellPos> taps;
+    for (const engine::Vec2& tap : game->djList) taps.push_back({static_cast<int>(tap.x), static_cast<int>(tap.y)});
+    std::vector<CellPos> solution = TapsInEffect(taps);
 
     LevelFile level = ReadBoard(*board, std::move(solution));
     std::string error;
@@ -134,14 +114,13 @@ bool CreatMap::SaveMapClick() {
         Status("没有可保存的棋盘:先生成棋盘", true);
         return false;
     }
-    auto* resources = world().system<engine::Resources>();
-    // The path is built here from the number alone, never from the player's text.
-    const std::string path = std::string("Gamehbdd/Map").append(std::to_string(*number)).append(".json");
-    if (!resources || !resources->writeAuthored(path, WriteLevel(*level))) {
-        Status(std::string("保存失败:").append(path), true);
+    const play::AuthoredSave save = play::SaveAuthoredLevel(world().system<engine::Resources>(), kGame,
+                                                             loadInput->text(), WriteLevel(*level));
+    if (!save.ok) {
+        Status(std::string("保存失败:").append(save.path), true);
         return false;
     }
-    Status(std::string("已保存 ").append(path), false);
+    Status(std::string("已保存 ").append(save.path), false);
     return true;
 }
 

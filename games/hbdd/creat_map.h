@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "games/hbdd/level_file.h"
+#include "shell/play/level_files.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ namespace hbdd {
 class CreatMap : public engine::Component {
 public:
     // Level numbers the save button accepts.
-    static constexpr int kMaxSavedLevel = 9999;
+    static constexpr int kMaxSavedLevel = play::kMaxAuthoredLevel;
 
     std::string typeName() const override { return "CreatMap"; }
 

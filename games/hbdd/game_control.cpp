@@ -1,6 +1,5 @@
 #include "games/hbdd/game_control.h"
 
-#include "ads/ads_control.h"
 #include "analytics/call_umeng.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -15,8 +14,11 @@
 #include "games/hbdd/stage_panel.h"
 #include "shell/core/game_config.h"
 #include "shell/core/game_data.h"
-#include "shell/feedback/not_panel_anima.h"
+#include "shell/play/level_files.h"
 #include "shell/play/level_progress.h"
+#include "shell/play/pass_panel.h"
+#include "shell/play/rewarded_hint.h"
+#include "shell/play/time_penalty.h"
 #include "shell/timer/time_manager.h"
 
 namespace hbdd {
@@ -49,7 +51,7 @@ void GameControl::start() {
 }
 
 void GameControl::AddPClick(engine::Vec2 nV) {
-    djList.push_back(nV);
+    djList.record(nV);
     if (!IsCrete()) return;
     engine::GameObject* board = LiveBoard(playMap.get());
     if (MapData* data = board ? board->getComponent<MapData>() : nullptr) data->AddSave(nV);
@@ -58,9 +60,9 @@ void GameControl::AddPClick(engine::Vec2 nV) {
 bool GameControl::IsCrete() const { return LiveBoard(targetMap.get()) == nullptr; }
 
 void GameControl::cxClick() {
-    if (djList.empty()) return;
-    const engine::Vec2 last = djList.back();
-    djList.pop_back();
+    const std::optional<engine::Vec2> taken = djList.undo();
+    if (!taken) return;
+    const engine::Vec2 last = *taken;
     MapControy* map = MapControy::nInstace.get();
     if (!map) return;
     const auto column = map->items.find(static_cast<int>(last.x));
@@ -74,28 +76,13 @@ void GameControl::cxClick() {
 }
 
 void GameControl::TSBtn() {
-    AdsControl* ads = AdsControl::Instance.get();
-    if (!ads || !ads->CanReward()) {
-        NotPanelAnima::Show("暂无广告资源!");
-        return;
-    }
-    isShow = true;
-    if (CallUmeng* umeng = CallUmeng::Instance.get()) umeng->ClickSelfAD();
-    engine::Ref<GameControl> self(this);
-    ads->ShowReward([self](const std::string&, AdvertType type) {
-        if (GameControl* game = self.get()) game->OnHintAdvert(type);
-    });
+    play::AskRewardedHint(*this, {[this] { isShow = true; }, [this] { OnHintGranted(); }});
 }
 
-void GameControl::OnHintAdvert(AdvertType type) {
-    if (type != AdvertType::Reward) {
-        NotPanelAnima::Show("观看广告未完成!");
-        return;
-    }
+void GameControl::OnHintGranted() {
     Loadleve(dicLeve);
     ShowGameOver(false);
     setActive(tsPanel, true);
-    if (CallUmeng* umeng = CallUmeng::Instance.get()) umeng->ShowSelfAD();
 }
 
 void GameControl::xybClick() {
@@ -103,13 +90,8 @@ void GameControl::xybClick() {
     if (!board || !board->NextBZCell()) return;
     // The penalty goes on before the step, so the step that completes the
     // level is part of the time the pass stores.
-    if (TimeManager* timer = TimeManager::nInstace.get()) {
-        const int game = currentGame();
-        timer->SetTimer(game, timer->GetTimer(game) + kStepPenalty);
-        ShowTime(timer->GetTimer(game));
-    }
+    play::AddTimePenalty(kStepPenalty, timeTxt.get());
     board->zxNextBZ();
-    NotPanelAnima::Show(std::string("罚时:").append(std::to_string(kStepPenalty)).append("秒"));
 }
 
 void GameControl::ShowTime(int seconds) {
@@ -121,35 +103,21 @@ void GameControl::PassLevel() {
     setActive(tsPanel, false);
     TimeManager* timer = TimeManager::nInstace.get();
     if (timer) timer->StopTime();
-    if (dicLeve % 3 == 0 && !isShow) {
-        if (AdsControl* ads = AdsControl::Instance.get()) ads->ShowInsert({});
-    }
+    play::RequestInterstitial(kInterstitials, dicLeve, isShow);
     const int nScore = timer ? timer->GetTimer(kGame.number()) : 0;
     play::LevelProgress(kGame).RecordPass(dicLeve, nScore);
 }
 
 void GameControl::ShowGameOver(bool isOver) {
     engine::GameObject* panel = gameOver.get();
-    if (!panel) return;
-    panel->setActive(isOver);
-    if (!isOver) return;
-    engine::GameObject* line = panel->find("Time/Text");
-    engine::Text* shown = line ? line->getComponent<engine::Text>() : nullptr;
-    if (shown && timeTxt) shown->text = timeTxt->text;
+    play::PassPanel* pass = panel ? panel->getComponent<play::PassPanel>() : nullptr;
+    if (!pass) return;
+    if (isOver) pass->Show(timeTxt ? timeTxt->text : std::string());
+    else pass->Hide();
 }
 
 std::optional<LevelFile> GameControl::ReadLevel(int nLeve) const {
-    const std::string path = kGame.levelPath(nLeve);
-    auto* resources = world().system<engine::Resources>();
-    const auto text = resources ? resources->loadText(path) : std::nullopt;
-    if (!text) {
-        engine::log().error("黑白迭代: level resource {} is missing", path);
-        return std::nullopt;
-    }
-    std::string error;
-    auto level = ParseLevel(*text, error);
-    if (!level) engine::log().error("黑白迭代: level resource {} is not a valid level: {}", path, error);
-    return level;
+    return play::ReadLevel<LevelFile>(world().system<engine::Resources>(), kGame, nLeve, ParseLevel);
 }
 
 void GameControl::Loadleve(int nLeve) {
@@ -189,7 +157,7 @@ void GameControl::Loadleve(int nLeve) {
         BuildBoard(*parent, *level, parent == playMap.get() ? BoardKind::Play : BoardKind::Target);
     }
     if (CallUmeng* umeng = CallUmeng::Instance.get())
-        umeng->LoadGameNumber(ToString(GameData::dicGame).append("_").append(std::to_string(dicLeve)));
+        umeng->LoadGameNumber(kGame.levelLabel(dicLeve));
 }
 
 void GameControl::NextLeveClick() {

@@ -4,12 +4,13 @@
 // for undo, runs the hint (a rewarded video, then solution steps at 20
 // seconds each) and the pass sequence (best time, highest level, an
 // interstitial every third level). One per scene (nInstace).
-#include "ads/advert_type.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/ui/graphic.h"
+#include "shell/play/interstitial_rhythm.h"
+#include "shell/play/move_history.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ public:
 
     // The seconds one hint step adds to the play time.
     static constexpr int kStepPenalty = 20;
+    // An interstitial after every third level passed.
+    static constexpr play::InterstitialRhythm kInterstitials{3, 1};
 
     std::string typeName() const override { return "GameControl"; }
 
@@ -38,7 +41,7 @@ public:
     engine::Ref<engine::GameObject> tsPanel;    // the hint panel
     engine::Ref<engine::GameObject> Creatpanel;  // the creation tool's panel
     engine::Ref<engine::Text> timeTxt;          // the running time
-    std::vector<engine::Vec2> djList;           // play-board taps since the level was loaded
+    play::MoveHistory<engine::Vec2> djList;     // play-board taps since the level was loaded
     bool isShow = false;                        // a hint video was started on this level
 
     void AddPClick(engine::Vec2 nV);
@@ -67,7 +70,7 @@ protected:
     void start() override;
 
 private:
-    void OnHintAdvert(AdvertType type);
+    void OnHintGranted();
     void ShowTime(int seconds);
 };
 

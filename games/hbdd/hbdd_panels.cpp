@@ -2,14 +2,16 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/scroll_rect.h"
 #include "games/hbdd/creat_map.h"
 #include "games/hbdd/game_control.h"
 #include "games/hbdd/level_art.h"
 #include "games/hbdd/level_control.h"
 #include "games/hbdd/level_item.h"
 #include "games/hbdd/stage_panel.h"
+#include "shell/play/game_frame.h"
+#include "shell/play/level_grid.h"
 #include "shell/play/member_action.h"
+#include "shell/play/pass_panel.h"
 #include "shell/ui/widgets.h"
 
 #include <string>
@@ -59,10 +61,11 @@ engine::InputField& numberEntry(GameObject& parent, const std::string& name, con
 
 }  // namespace
 
-StagePanel& BuildStage(GameObject& canvas, GameControl& game) {
+StagePanel& BuildStage(GameObject& canvas, GameControl& game, play::HubExit& exit) {
     GameObject& stage = widgets::fill(canvas, "StagePanel");
     auto& panel = stage.addComponent<StagePanel>();
-    GameObject& bar = widgets::titleBar(stage, "黑白迭代", play::MemberAction(panel, &StagePanel::HomeClick));
+    panel.hubExit.reset(&exit);
+    GameObject& bar = play::BuildTitleBar(stage, "黑白迭代", exit);
     panel.nText.reset(bar.findChild("Title")->getComponent<engine::Text>());
 
     auto& time = widgets::panel(stage, "Time", {0, 430}, {300, 72}, theme::surface, 36);
@@ -104,18 +107,10 @@ GameObject& BuildHintPanel(GameObject& canvas, GameControl& game) {
     return hint;
 }
 
-GameObject& BuildPassPanel(GameObject& canvas, GameControl& game) {
-    GameObject& over = widgets::dialog(canvas, "GameOver", {560, 600});
-    over.findChild("title")->getComponent<engine::Text>()->text = "恭喜过关!";
-    GameObject& time = widgets::node(over, "Time", {0, 80}, {440, 90});
-    widgets::label(time, "Caption", "用时", {-150, 0}, {120, 70}, theme::bodySize, theme::inkMuted);
-    auto& line = widgets::label(time, "Text", "", {50, 0}, {300, 80}, theme::headingSize, theme::primaryDark, true);
-    line.wrap = false;
-    line.minFontSize = 24;
-    widgets::button(over, "NextBtn", "下一关", {0, -90}, {320, theme::buttonHeight}, ButtonKind::Primary,
-                    play::MemberAction(game, &GameControl::NextLeveClick));
-    widgets::button(over, "ReplayBtn", "重玩本关", {0, -205}, {320, theme::buttonHeight}, ButtonKind::Secondary,
-                    play::MemberAction(game, &GameControl::RepleaseLeveClick));
+play::PassPanel& BuildPassPanel(GameObject& canvas, GameControl& game) {
+    play::PassPanel& over = play::BuildPassPanel(canvas, "GameOver");
+    over.onNext = play::MemberAction(game, &GameControl::NextLeveClick);
+    over.onReplay = play::MemberAction(game, &GameControl::RepleaseLeveClick);
     return over;
 }
 
@@ -150,31 +145,16 @@ LevelControl& BuildChooser(GameObject& canvas, int levels) {
                         if (GameObject* r = rootRef.get()) r->setActive(false);
                     });
 
-    constexpr int columns = 5;
-    constexpr float tile = 116, pitch = 134, top = 20;
-    const Vec2 viewSize{680, 1040};
-    const int rows = (levels + columns - 1) / columns;
-    engine::ScrollRect& scroll =
-        widgets::scrollList(root, "Scroll", {0, -70}, viewSize, top * 2 + pitch * static_cast<float>(rows));
-    GameObject& content = scroll.content->gameObject();
-    chooser.btnParent.reset(&content);
-
-    for (int i = 0; i < levels; ++i) {
-        const float x = (static_cast<float>(i % columns) - (columns - 1) / 2.0f) * pitch;
-        const float y = -(top + pitch / 2 + pitch * static_cast<float>(i / columns));
-        GameObject& cell = widgets::node(content, "Level" + std::to_string(i + 1), {x, y}, {tile, tile});
-        auto& rect = *cell.getComponent<engine::RectTransform>();
-        rect.anchorAt({0.5f, 1});
-        rect.setAnchoredPosition({x, y});
-        GameObject& face = widgets::fill(cell, "Image");
-        auto& image = face.addComponent<engine::Image>();
-        image.picture = chooser.LockImage;
-        auto& number = widgets::label(face, "Text", "", {0, 0}, {tile, tile}, 40, theme::onPrimary, true);
-        number.wrap = false;
-        auto& button = cell.addComponent<engine::Button>();
-        button.targetGraphic.reset(&image);
-        button.onClick.add(play::MemberAction(cell.addComponent<LevelItem>(), &LevelItem::OnClick));
-    }
+    play::LevelGrid& grid = play::BuildLevelGrid(root, "Scroll", levels, play::LevelGridLayout{},
+                                                 {chooser.PassImage, chooser.PassImage, chooser.LockImage});
+    chooser.grid.reset(&grid);
+    chooser.btnParent.reset(grid.content.get());
+    for (int level = 1; level <= levels; ++level) grid.Button(level)->addComponent<LevelItem>();
+    engine::Ref<play::LevelGrid> gridRef(grid);
+    grid.onPick = [gridRef](int level, play::LevelState) {
+        engine::GameObject* button = gridRef ? gridRef->Button(level) : nullptr;
+        if (LevelItem* item = button ? button->getComponent<LevelItem>() : nullptr) item->OnClick();
+    };
     root.setActive(false);
     return chooser;
 }

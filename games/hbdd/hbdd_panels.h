@@ -3,6 +3,11 @@
 // They set the components' fields; the scene builder wires them together.
 #include "engine/core/game_object.h"
 
+namespace play {
+class HubExit;
+class PassPanel;
+}  // namespace play
+
 namespace hbdd {
 
 class CreatMap;
@@ -12,12 +17,13 @@ class StagePanel;
 
 // "StagePanel": title bar (level title, home button), the running time, the
 // target and play areas with their board parents, the rules and the undo,
-// hint and chooser buttons. Fills game's board parents and time label.
-StagePanel& BuildStage(engine::GameObject& canvas, GameControl& game);
+// hint and chooser buttons; home leaves through `exit`. Fills game's board
+// parents and time label.
+StagePanel& BuildStage(engine::GameObject& canvas, GameControl& game, play::HubExit& exit);
 // "TSPanel": the hint strip with the next-step button; hidden.
 engine::GameObject& BuildHintPanel(engine::GameObject& canvas, GameControl& game);
 // "GameOver": the pass panel (time line "Time/Text", next and replay); hidden.
-engine::GameObject& BuildPassPanel(engine::GameObject& canvas, GameControl& game);
+play::PassPanel& BuildPassPanel(engine::GameObject& canvas, GameControl& game);
 // "TGPanel": every level passed (to the chooser, or home); hidden.
 engine::GameObject& BuildAllPassedPanel(engine::GameObject& canvas, StagePanel& stage);
 // "LevelPanel": the chooser, `levels` buttons in a scrolling grid; hidden.

@@ -1,8 +1,6 @@
 #include "games/hbdd/hbdd_scene.h"
 
-#include "analytics/um_time_tj.h"
 #include "engine/res/resources.h"
-#include "engine/ui/canvas.h"
 #include "games/hbdd/creat_map.h"
 #include "games/hbdd/game_control.h"
 #include "games/hbdd/hbdd_identity.h"
@@ -12,9 +10,9 @@
 #include "games/hbdd/stage_panel.h"
 #include "shell/core/game_config.h"
 #include "shell/feedback/ui_multi_click.h"
-#include "shell/hub/hub_scene.h"
+#include "shell/play/game_frame.h"
 #include "shell/play/hub_exit.h"
-#include "shell/timer/time_manager.h"
+#include "shell/play/pass_panel.h"
 
 using engine::GameObject;
 
@@ -41,26 +39,19 @@ void AddAuthoringSwitch(hbdd::StagePanel& stage, hbdd::CreatMap& tool) {
 }  // namespace hbdd
 
 void BuildHbddScene(engine::World& world) {
-    BuildMainCamera(world);
-    engine::Canvas& canvas = engine::createCanvas(world, "Canvas", 0);
-    GameObject& c = canvas.gameObject();
-    c.addComponent<UmTimeTJ>();
-    auto& exit = c.addComponent<play::HubExit>();
-    exit.gameNumber = hbdd::kGame.number();
-    exit.submission = [] { return std::optional(hbdd::StagePanel::Result()); };
+    const play::GameFrame frame = play::BuildGameFrame(world, hbdd::kGame);
+    GameObject& c = frame.root();
+    frame.exit.submission = [] { return std::optional(hbdd::StagePanel::Result()); };
 
-    GameObject& logic = world.createObject("Game", &c);
-    logic.addComponent<TimeManager>();
-    logic.addComponent<hbdd::MapControy>();
-    auto& game = logic.addComponent<hbdd::GameControl>();
+    frame.logic.addComponent<hbdd::MapControy>();
+    auto& game = frame.logic.addComponent<hbdd::GameControl>();
 
-    hbdd::StagePanel& stage = hbdd::BuildStage(c, game);
-    stage.hubExit.reset(&exit);
+    hbdd::StagePanel& stage = hbdd::BuildStage(c, game, frame.exit);
     game.tsPanel.reset(&hbdd::BuildHintPanel(c, game));
     hbdd::CreatMap& tool = hbdd::BuildCreationTool(c, *game.playMap);
     game.Creatpanel.reset(&tool.gameObject());
     game.nLevelControl.reset(&hbdd::BuildChooser(c, GameConfig::maxLeve));
-    game.gameOver.reset(&hbdd::BuildPassPanel(c, game));
+    game.gameOver.reset(&hbdd::BuildPassPanel(c, game).gameObject());
     game.tgPanel.reset(&hbdd::BuildAllPassedPanel(c, stage));
 
     // With an authoring root the scene opens in the creation tool.

@@ -6,6 +6,8 @@
 // Reading checks everything a board needs (a square of N rows of N cells,
 // every position once, finite numbers, solution steps on the board), so a
 // parsed level can be built and played without further checks.
+#include "games/hbdd/rules.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,18 +15,10 @@
 
 namespace hbdd {
 
-// Boards from 1 × 1 up to this size are accepted.
-inline constexpr int kMaxBoardSize = 12;
 // The cell pitch of the boards the creation tool makes, canvas units.
 inline constexpr float kCellPitch = 128;
 // The side of the square each board is scaled to fit on the stage.
 inline constexpr float kBoardSide = 320;
-
-struct CellPos {
-    int x = 0;  // column, from 0
-    int y = 0;  // row, from 0
-    bool operator==(const CellPos&) const = default;
-};
 
 struct LevelCell {
     CellPos at;                // the cell's board position (lItemControy.dicPosition)

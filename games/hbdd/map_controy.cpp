@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "games/hbdd/l_item_controy.h"
+#include "games/hbdd/rules.h"
 
 namespace hbdd {
 
@@ -37,19 +38,15 @@ void MapControy::SetTargetItem(int i, int j, lItemControy* trf) {
     targetItems[i][j] = trf;
 }
 
+bool MapControy::onBoard(int i, int j) const { return OnBoard(MapNumber, {i, j}); }
+
 void MapControy::flip(int i, int j) {
     if (lItemControy* cell = items[i][j].get()) cell->fzType();
 }
 
 void MapControy::JudClick(engine::Vec2 dicPosition) {
-    const int x = static_cast<int>(dicPosition.x), y = static_cast<int>(dicPosition.y);
-    const int n = MapNumber;
-    if (!onBoard(x, y)) return;
-    flip(x, y);
-    if (y < n - 1) flip(x, y + 1);
-    if (y > 0) flip(x, y - 1);
-    if (x > 0) flip(x - 1, y);
-    if (x < n - 1) flip(x + 1, y);
+    const CellPos tapped{static_cast<int>(dicPosition.x), static_cast<int>(dicPosition.y)};
+    ForEachFlipped(MapNumber, tapped, [this](CellPos p) { flip(p.x, p.y); });
 }
 
 bool MapControy::PassLeve() const {

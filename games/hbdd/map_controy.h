@@ -38,7 +38,7 @@ protected:
     void awake() override;
 
 private:
-    bool onBoard(int i, int j) const { return i >= 0 && j >= 0 && i < MapNumber && j < MapNumber; }
+    bool onBoard(int i, int j) const;
     void flip(int i, int j);
 };
 

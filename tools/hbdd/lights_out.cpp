@@ -15,11 +15,7 @@ constexpr int kRhs = kMaxCells;
 
 Cells FlipPattern(int n, CellPos p) {
     Cells flips;
-    flips.set(static_cast<std::size_t>(CellIndex(n, p)));
-    if (p.y < n - 1) flips.set(static_cast<std::size_t>(CellIndex(n, {p.x, p.y + 1})));
-    if (p.y > 0) flips.set(static_cast<std::size_t>(CellIndex(n, {p.x, p.y - 1})));
-    if (p.x > 0) flips.set(static_cast<std::size_t>(CellIndex(n, {p.x - 1, p.y})));
-    if (p.x < n - 1) flips.set(static_cast<std::size_t>(CellIndex(n, {p.x + 1, p.y})));
+    hbdd::ForEachFlipped(n, p, [&](CellPos c) { flips.set(static_cast<std::size_t>(CellIndex(n, c))); });
     return flips;
 }
 
