@@ -32,7 +32,9 @@ void IsJudNight::awake() {
     dicNumber = -1;
     const std::string url = GameConfig::Server() + Path;
     engine::Ref<IsJudNight> self(this);
-    engine::Http::of(world()).send(this, engine::HttpRequest::get(url), [self, url](engine::HttpResponse& r) {
+    engine::HttpRequest request = engine::HttpRequest::get(url);
+    request.maxBodyBytes = maxSwitchBytes;
+    engine::Http::of(world()).send(this, std::move(request), [self, url](engine::HttpResponse& r) {
         auto* me = self.get();
         if (!me) return;
         me->dicNumber = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     static inline const std::string switchName = "isJudNight";
 
     std::int32_t dicNumber = -1;
+    // The largest switch file accepted; a longer one is aborted (night block off).
+    std::size_t maxSwitchBytes = 4096;
 
     // The switch's value in the file's text: the first piece that contains
     // the name, its value after "=" as an integer (spaces and line ends

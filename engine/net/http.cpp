@@ -31,6 +31,7 @@ struct Http::Transfer {
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool startFailed = false;
+    std::size_t maxBodyBytes = 0;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -54,11 +55,6 @@ void initCurlOnce() {
     std::call_once(once, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) log().error("libcurl could not be initialised");
     });
-}
-
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<HttpResponse*>(user)->body.append(data, size * count);
-    return size * count;
 }
 
 // Keeps the last status line (after redirects, the final one) for error texts.
@@ -122,8 +118,21 @@ HttpRequestId Http::send(Component* owner, HttpRequest request, HttpHandler hand
         // Cancelling during a name lookup must not wait for the resolver thread.
         curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.response);
+        t.maxBodyBytes = t.request.maxBodyBytes ? t.request.maxBodyBytes : maxBodyBytes;
+        // An announced length over the limit fails before any byte is read.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t size, std::size_t count, void* user) {
+            auto& transfer = *static_cast<Transfer*>(user);
+            const std::size_t n = size * count;
+            // Counted after decompression, so a small packed answer cannot unpack past the limit.
+            if (n > transfer.maxBodyBytes - std::min(transfer.maxBodyBytes, transfer.response.body.size())) {
+                transfer.response.tooLarge = true;
+                return std::size_t{0};  // curl aborts the transfer
+            }
+            transfer.response.body.append(data, n);
+            return n;
+        });
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, readHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &t.response);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
@@ -166,7 +175,12 @@ void Http::finish(Transfer& t, int curlCode) {
     } else {
         r.answered = false;
         r.body.clear();
-        r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        r.body.shrink_to_fit();
+        if (curlCode == CURLE_FILESIZE_EXCEEDED) r.tooLarge = true;
+        if (r.tooLarge)
+            r.error = "the answer is larger than the limit of " + std::to_string(t.maxBodyBytes) + " bytes";
+        else
+            r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     }
 }
 

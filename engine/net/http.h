@@ -15,6 +15,12 @@
 //
 // Time-out: each transfer gets `timeoutSeconds` (read when it is sent) for
 // the whole exchange, connection included. Nothing is retried.
+//
+// Size: an answer's body may hold at most the request's `maxBodyBytes` (or
+// the client's `maxBodyBytes` when the request names none). The limit is
+// kept while receiving: a longer answer (announced or not, compressed or
+// not) is aborted at once and reported as a failure, so no peer can make the
+// program hold more than the limit.
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 
@@ -41,6 +47,7 @@ struct HttpRequest {
     Method method = Method::Get;
     std::string body;         // sent with a POST
     std::string contentType;  // of the POST body; empty: curl's form default
+    std::size_t maxBodyBytes = 0;  // 0: the client's maxBodyBytes
 
     static HttpRequest get(std::string url) {
         HttpRequest r;
@@ -65,6 +72,7 @@ struct HttpResponse {
     std::string statusLine;   // "HTTP/1.1 404 Not Found" when answered
     std::string body;
     std::string error;        // what went wrong when not answered
+    bool tooLarge = false;    // not answered because the body passed the limit
 };
 
 using HttpHandler = std::function<void(HttpResponse&)>;
@@ -82,6 +90,8 @@ public:
 
     // Seconds a transfer may take before it fails as timed out.
     double timeoutSeconds = 30;
+    // Bytes an answer's body may hold when its request names no limit.
+    std::size_t maxBodyBytes = 1024 * 1024;
 
     // Starts a transfer owned by `owner` (nullptr: owned by the world, it runs
     // until answered or the world ends). Returns its id. A transfer that

@@ -63,7 +63,7 @@ void InfoControl::Load() {
     engine::Ref<InfoControl> self(this);
     NetworkTool::AsyncGet(*this, GameConfig::InfoUrl(), [self](bool flag, std::string data) {
         if (auto* info = self.get()) info->Callback(flag, std::move(data));
-    });
+    }, maxInfoBytes);
 }
 
 void InfoControl::Callback(bool flag, std::string data) {

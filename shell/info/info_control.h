@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "shell/info/recom_data.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -36,6 +37,10 @@ public:
     std::map<std::string, std::int32_t> ads_dict;
     std::vector<RecomData> rcm_list;
     bool need_upd = false;
+
+    // The largest information file accepted; a longer download is aborted
+    // and the app's own copy is read instead.
+    std::size_t maxInfoBytes = 1024 * 1024;
 
     // Downloads the information file; Callback gets the answer.
     void Load();

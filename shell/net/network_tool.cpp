@@ -12,7 +12,9 @@ constexpr const char* kFormContent = "application/x-www-form-urlencoded";
 // The one reporting rule of every request: network failure or an error
 // status is logged and reported as failure with its text; exactly 200 is
 // success with the body; any other status is failure with the body.
-void Send(engine::Component& owner, engine::HttpRequest request, ToolEvent<std::string> handler) {
+void Send(engine::Component& owner, engine::HttpRequest request, ToolEvent<std::string> handler,
+          std::size_t maxBodyBytes) {
+    request.maxBodyBytes = maxBodyBytes;
     std::string url = request.url;
     engine::Http::of(owner.world()).send(&owner, std::move(request),
         [url, handler = std::move(handler)](engine::HttpResponse& r) {
@@ -31,21 +33,23 @@ void Send(engine::Component& owner, engine::HttpRequest request, ToolEvent<std::
 
 }  // namespace
 
-void NetworkTool::AsyncGet(engine::Component& owner, const std::string& url, ToolEvent<std::string> handler) {
-    Send(owner, engine::HttpRequest::get(url), std::move(handler));
+void NetworkTool::AsyncGet(engine::Component& owner, const std::string& url, ToolEvent<std::string> handler,
+                           std::size_t maxBodyBytes) {
+    Send(owner, engine::HttpRequest::get(url), std::move(handler), maxBodyBytes);
 }
 
 void NetworkTool::AsyncPost(engine::Component& owner, const std::string& url, const std::string& data,
-                            ToolEvent<std::string> handler) {
-    Send(owner, engine::HttpRequest::post(url, data, kFormContent), std::move(handler));
+                            ToolEvent<std::string> handler, std::size_t maxBodyBytes) {
+    Send(owner, engine::HttpRequest::post(url, data, kFormContent), std::move(handler), maxBodyBytes);
 }
 
 void NetworkTool::AsyncPost(engine::Component& owner, const std::string& url,
-                            const std::map<std::string, std::string>& form, ToolEvent<std::string> handler) {
+                            const std::map<std::string, std::string>& form, ToolEvent<std::string> handler,
+                            std::size_t maxBodyBytes) {
     std::string body;
     for (const auto& [name, value] : form) {
         if (!body.empty()) body += '&';
         body += UrlEncode(name) + '=' + UrlEncode(value);
     }
-    AsyncPost(owner, url, body, std::move(handler));
+    AsyncPost(owner, url, body, std::move(handler), maxBodyBytes);
 }
