@@ -3,18 +3,24 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/res/resources.h"
+#include "engine/res/image_decoder.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
 HttpRequestId downloadImage(Component& owner, const std::string& url, ImageHandler handler) {
-    return Http::of(owner.world()).send(&owner, HttpRequest::get(url), [url, handler = std::move(handler)](HttpResponse& r) {
-        std::shared_ptr<const ImageData> picture;
-        if (!r.answered) log().error("Image download {} failed: {}", urlForLog(url), r.error);
-        else if (r.status != 200) log().error("Image download {} failed: HTTP {}", urlForLog(url), r.status);
-        else if (!(picture = decodeImageBytes(r.body))) log().error("Image download {} is not a picture", urlForLog(url));
-        if (handler) handler(std::move(picture));
+    ImageDecoder& decoder = ImageDecoder::of(owner.world());
+    HttpRequest request = HttpRequest::get(url);
+    request.maxBodyBytes = decoder.limits.maxFileBytes;
+    Component* from = &owner;
+    return Http::of(owner.world()).send(from, std::move(request), [from, &decoder, url, handler = std::move(handler)](HttpResponse& r) {
+        // Runs only while the owner lives (the transfer ends with it).
+        if (!r.answered || r.status != 200) {
+            log().error("Image download {} failed: {}", urlForLog(url), r.answered ? "HTTP " + std::to_string(r.status) : r.error);
+            if (handler) handler(nullptr);
+            return;
+        }
+        decoder.decode(*from, std::move(r.body), "download " + urlForLog(url), handler);
     });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Pictures from the web: a GET whose answer is decoded (SDL_image: PNG,
-// JPEG, ...) and handed over on the main thread. Like every transfer, the
-// download ends silently with its owner.
+// Pictures from the web: a GET whose answer (at most the world's
+// ImageDecoder limits' file size, enforced while it arrives) is decoded off
+// the main thread by the ImageDecoder (PNG or JPEG within its size limits)
+// and handed over on the main thread in a later frame. Like every transfer,
+// the download ends silently with its owner.
 #include "engine/net/http.h"
 #include "engine/render/draw_list.h"
 
@@ -15,7 +17,8 @@ class Image;
 class SpriteRenderer;
 
 // The picture, or nullptr (logged) when the download failed, the status was
-// not 200 or the bytes are not a picture.
+// not 200, or the bytes are refused (too large a file or picture) or are
+// not a picture.
 using ImageHandler = std::function<void(std::shared_ptr<const ImageData> picture)>;
 
 HttpRequestId downloadImage(Component& owner, const std::string& url, ImageHandler handler);

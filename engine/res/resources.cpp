@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -40,12 +41,12 @@ std::optional<fs::path> Resources::locate(const std::string& path,
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::loadText(const std::string& path) const {
-    auto file = locate(path);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+namespace {
+
+std::optional<std::string> readFileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
-        log().error("cannot read resource {}", file->string());
+        log().error("cannot read resource {}", file.string());
         return std::nullopt;
     }
     std::ostringstream text;
@@ -53,12 +54,18 @@ std::optional<std::string> Resources::loadText(const std::string& path) const {
     return text.str();
 }
 
+}  // namespace
+
+std::optional<std::string> Resources::loadText(const std::string& path) const {
+    auto file = locate(path);
+    if (!file) return std::nullopt;
+    return readFileText(*file);
+}
+
 namespace {
-std::shared_ptr<const ImageData> fromSurface(SDL_Surface* loaded, const std::string& what) {
-    if (!loaded) {
-        log().error("cannot decode image {}: {}", what, IMG_GetError());
-        return nullptr;
-    }
+
+std::shared_ptr<const ImageData> fromSurface(SDL_Surface* loaded) {
+    if (!loaded) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
@@ -71,21 +78,69 @@ std::shared_ptr<const ImageData> fromSurface(SDL_Surface* loaded, const std::str
     SDL_FreeSurface(rgba);
     return image;
 }
-}  // namespace
 
-std::shared_ptr<const ImageData> decodeImageFile(const fs::path& file) {
-    return fromSurface(IMG_Load(file.string().c_str()), file.string());
+// SDL_image loads its format libraries on first use; done once, up front,
+// so that decoders on several threads never race on it.
+void initDecodersOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
-std::shared_ptr<const ImageData> decodeImageBytes(const std::string& bytes) {
+}  // namespace
+
+DecodedImage decodePicture(std::string_view bytes, const ImageLimits& limits) {
+    DecodedImage result;
+    if (bytes.size() > limits.maxFileBytes) {
+        result.error = fmt::format("{} bytes, over the limit of {}", bytes.size(), limits.maxFileBytes);
+        return result;
+    }
+    const auto header = readImageHeader(bytes);
+    if (!header) {
+        result.error = "not a PNG or JPEG picture with a readable size";
+        return result;
+    }
+    if (header->width > limits.maxWidth || header->height > limits.maxHeight) {
+        result.error = fmt::format("{} x {} pixels, over the limit of {} x {}", header->width, header->height,
+                                   limits.maxWidth, limits.maxHeight);
+        return result;
+    }
+    initDecodersOnce();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, "from memory");
+    // Decoded as the format whose header was checked, never as another one.
+    auto image = fromSurface(rw ? IMG_LoadTyped_RW(rw, 1, header->format) : nullptr);
+    if (!image) {
+        result.error = std::string("cannot decode: ") + IMG_GetError();
+    } else if (image->width != header->width || image->height != header->height) {
+        result.error = fmt::format("decoded as {} x {}, its header said {} x {}", image->width, image->height,
+                                   header->width, header->height);
+    } else {
+        result.image = std::move(image);
+    }
+    return result;
+}
+
+std::shared_ptr<const ImageData> decodeImageBytes(std::string_view bytes, const ImageLimits& limits,
+                                                  std::string_view what) {
+    DecodedImage decoded = decodePicture(bytes, limits);
+    if (!decoded.image) log().error("image {} refused: {}", what, decoded.error);
+    return std::move(decoded.image);
 }
 
 std::shared_ptr<const ImageData> Resources::loadImage(const std::string& path) const {
-    if (auto file = locate(path, {"", ".png", ".jpg"})) return decodeImageFile(*file);
-    if (isSafePath(path)) log().error("image resource not found: {}", path);  // locate logged a refusal
-    return nullptr;
+    auto file = locate(path, {"", ".png", ".jpg"});
+    if (!file) {
+        if (isSafePath(path)) log().error("image resource not found: {}", path);  // locate logged a refusal
+        return nullptr;
+    }
+    std::error_code ec;
+    const auto size = fs::file_size(*file, ec);
+    if (!ec && size > imageLimits.maxFileBytes) {  // not even read
+        log().error("image {} refused: {} bytes, over the limit of {}", file->string(), size, imageLimits.maxFileBytes);
+        return nullptr;
+    }
+    auto bytes = readFileText(*file);
+    if (!bytes) return nullptr;
+    return decodeImageBytes(*bytes, imageLimits, file->string());
 }
 
 std::shared_ptr<const AudioClip> Resources::loadClip(const std::string& path) const {

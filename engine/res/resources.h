@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
+#include "engine/res/image_header.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -34,8 +36,10 @@ public:
 
     // The text of a resource: the path as given, or with ".json" or ".txt".
     std::optional<std::string> loadText(const std::string& path) const;
-    // A picture (PNG, JPEG) decoded to RGBA; nullptr (logged) when it cannot be read.
+    // A picture (PNG, JPEG) decoded to RGBA; nullptr (logged) when it cannot
+    // be read or is over `imageLimits`.
     std::shared_ptr<const ImageData> loadImage(const std::string& path) const;
+    ImageLimits imageLimits;
     // A sound ("Sounds/bg" finds Sounds/bg.wav or Sounds/bg.ogg), named by
     // the last part of its path ("bg"); nullptr (logged) when there is none.
     std::shared_ptr<const AudioClip> loadClip(const std::string& path) const;
@@ -67,9 +71,17 @@ private:
     std::map<std::string, PrefabBuilder> prefabs_;
 };
 
-// Decodes an image file with SDL_image; nullptr when it cannot.
-std::shared_ptr<const ImageData> decodeImageFile(const std::filesystem::path& file);
-// Decodes image bytes (a download); nullptr when they are not a picture.
-std::shared_ptr<const ImageData> decodeImageBytes(const std::string& bytes);
+struct DecodedImage {
+    std::shared_ptr<const ImageData> image;  // nullptr when refused or undecodable
+    std::string error;                       // why, then
+};
+// Decodes PNG or JPEG bytes to RGBA with SDL_image, after reading the size
+// from the header: bytes over the file limit, a picture over the size
+// limits, and bytes that are no PNG or JPEG are refused before decoding.
+// Logs nothing; safe to call on any thread.
+DecodedImage decodePicture(std::string_view bytes, const ImageLimits& limits);
+// The same, logging a refusal (naming `what`).
+std::shared_ptr<const ImageData> decodeImageBytes(std::string_view bytes, const ImageLimits& limits,
+                                                  std::string_view what);
 
 }  // namespace engine

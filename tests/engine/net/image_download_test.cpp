@@ -3,9 +3,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
 #include "tests/engine/net/local_peer.h"
+#include "tests/engine/res/png_fixtures.h"
 #include "tests/engine/net/net_world.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,19 +13,6 @@ namespace {
 using net_testing::CannedAnswer;
 using net_testing::LocalPeer;
 using net_testing::NetWorld;
-
-// PNG bytes of a w × h picture, made with SDL_image.
-std::string pngBytes(int w, int h) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 30, 30, 255));
-    std::string buffer(64 * 1024, '\0');
-    SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SavePNG_RW(surface, out, 0);
-    buffer.resize(static_cast<std::size_t>(SDL_RWtell(out)));
-    SDL_RWclose(out);
-    SDL_FreeSurface(surface);
-    return buffer;
-}
 
 class ImageDownloadTest : public ::testing::Test {
 protected:
@@ -43,7 +30,7 @@ protected:
               return a;
           }) {}
 
-    std::string png = pngBytes(5, 3);
+    std::string png = testing_support::BlackPng(5, 3);
     NetWorld net;
     LocalPeer peer;
 };

@@ -3,6 +3,7 @@
 // file when the server cannot be reached; the more-games panel with icons
 // downloaded from the app's web server.
 #include "engine/net/http.h"
+#include "engine/res/image_decoder.h"
 #include "engine/res/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -12,6 +13,7 @@
 #include "shell/info/info_control.h"
 #include "shell/info/other_game.h"
 #include "shell/ui/widgets.h"
+#include "tests/shell/info/info_flow_stage.h"
 #include "tests/support/servers/fake_peer.h"
 #include "tests/support/servers/loopback_port.h"
 
@@ -25,6 +27,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using info_testing::InfoFlow;
 
 // A small PNG, made with SDL_image.
 std::string PngBytes() {
@@ -38,52 +41,6 @@ std::string PngBytes() {
     bytes << in.rdbuf();
     return bytes.str();
 }
-
-// A world like the program's: the persistent services (the loader, enabled,
-// so it downloads at once), the hub canvas with its controller and the
-// overlay's more-games dialog.
-class InfoFlow : public ::testing::Test {
-protected:
-    engine::World world;
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    std::string previousServer = GameConfig::Server();
-    engine::GameObject* normal = nullptr;
-    engine::GameObject* verify = nullptr;
-    engine::GameObject* otherPanel = nullptr;
-
-    void SetUp() override {
-        world.setClock(clock);
-        clock->setLocal(2020, 6, 13, 9, 0);  // inside the review window
-        world.addSystem(std::make_unique<engine::Resources>(PUZZLES_RESOURCE_DIR));
-        engine::Http::of(world).timeoutSeconds = 5;
-    }
-    void TearDown() override { GameConfig::SetServer(previousServer); }
-
-    void Start(const std::string& server) {
-        GameConfig::SetServer(server);
-        engine::World::Batch batch(world);
-        engine::GameObject& root = engine::createCanvas(world, "GameRoot", 50).gameObject();
-        BuildInfoControl(world.createObject("Services", &root));
-        otherPanel = &widgets::dialog(root, "OtherPanel", {640, 900});
-        BuildOtherGamePanel(*otherPanel);
-        engine::GameObject& canvas = engine::createCanvas(world, "Canvas", 0).gameObject();
-        normal = &widgets::node(canvas, "HubPanel", {0, -40}, {720, 960});
-        HomeControl& home = BuildHomeControl(canvas);
-        verify = home.VerifyPanel.get();
-    }
-
-    // Frames until `done` holds (at most a few seconds of wall time).
-    bool RunUntil(const std::function<bool()>& done) {
-        auto until = std::chrono::steady_clock::now() + 5s;
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            world.step(1.0f / 30);
-            world.endFrame();
-            std::this_thread::sleep_for(2ms);
-        }
-        return done();
-    }
-    InfoControl& info() { return *InfoControl::Instance; }
-};
 
 TEST_F(InfoFlow, DownloadParseThenTheReviewPanelAndIcons) {
     const std::string file = R"({"10002":{"vrfVersion":2,"rcmflag":1,"rcmlist":[)"
@@ -116,7 +73,9 @@ TEST_F(InfoFlow, DownloadParseThenTheReviewPanelAndIcons) {
 
     auto* icon = items->child(0).findChild("Img")->getComponent<engine::Image>();
     auto* missing = items->child(1).findChild("Img")->getComponent<engine::Image>();
-    ASSERT_TRUE(RunUntil([&] { return engine::Http::of(world).inFlight() == 0; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return engine::Http::of(world).inFlight() == 0 && engine::ImageDecoder::of(world).pending() == 0;
+    }));
     ASSERT_NE(icon->picture, nullptr);
     EXPECT_EQ(icon->picture->width, 8);
     EXPECT_EQ(server.hits("/kvrt/icons/missing.png"), 1);
