@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <system_error>
@@ -13,6 +14,12 @@ namespace engine::durable_file {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<FaultHook> faultHook{nullptr};
+
+void step(const char* name) {
+    if (FaultHook hook = faultHook.load()) hook(name);
+}
 
 std::string failure(std::string_view what, const fs::path& path, int error) {
     return std::string(what) + " " + path.string() + ": " + std::generic_category().message(error);
@@ -57,9 +64,11 @@ std::optional<std::string> writeAll(int fd, std::string_view data, const fs::pat
 
 // Creates or truncates `path`, writes `contents` and fsyncs it.
 std::optional<std::string> writeSynced(const fs::path& path, std::string_view contents) {
+    step("write");
     FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.get() < 0) return failure("cannot create", path, errno);
     if (auto error = writeAll(fd.get(), contents, path)) return error;
+    step("sync");
     if (::fsync(fd.get()) != 0) return failure("cannot sync", path, errno);
     if (fd.close() != 0) return failure("cannot close", path, errno);
     return std::nullopt;
@@ -67,6 +76,7 @@ std::optional<std::string> writeSynced(const fs::path& path, std::string_view co
 
 // Makes a rename or link inside `dir` durable.
 std::optional<std::string> syncDirectory(const fs::path& dir) {
+    step("sync-dir");
     FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) return failure("cannot open the directory", dir, errno);
     // Some file systems cannot sync a directory (EINVAL); their renames are
@@ -119,6 +129,7 @@ std::optional<std::string> replace(const fs::path& file, const fs::path& tempora
         ::unlink(temporary.c_str());
         return error;
     }
+    step("rename");
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
@@ -127,25 +138,61 @@ std::optional<std::string> replace(const fs::path& file, const fs::path& tempora
     return syncDirectory(directoryOf(file));
 }
 
-std::optional<std::string> keepAsPrevious(const fs::path& file, const fs::path& previous) {
-    if (::unlink(previous.c_str()) != 0 && errno != ENOENT) return failure("cannot remove", previous, errno);
-    if (::link(file.c_str(), previous.c_str()) == 0) return std::nullopt;
+namespace {
+
+// Gives `target` (which must not exist) the contents of `file`: a hard link,
+// or a synced copy where the file system has none. Nothing to do when
+// `file` does not exist.
+std::optional<std::string> linkOrCopy(const fs::path& file, const fs::path& target) {
+    step("link");
+    if (::link(file.c_str(), target.c_str()) == 0) return std::nullopt;
     if (errno == ENOENT) return std::nullopt;  // no current file yet
     // No hard links here (e.g. FAT): copy. A crash mid-copy can only damage
-    // the previous generation; the current file is untouched.
+    // the copy; `file` is untouched.
+    step("copy");
     ReadResult current = readAll(file);
     if (current.missing) return std::nullopt;
     if (!current.text) return current.error;
-    return writeSynced(previous, *current.text);
+    return writeSynced(target, *current.text);
 }
 
-std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
+// "<file>.damaged-<local time>", with a counter when that name is taken.
+fs::path freeDamagedName(const fs::path& file) {
     const std::string base = file.string() + ".damaged-" + localTimeStamp();
     fs::path target = base;
     std::error_code ec;
     for (int counter = 2; fs::exists(fs::symlink_status(target, ec)); ++counter) {
         target = base + "-" + std::to_string(counter);
     }
+    return target;
+}
+
+}  // namespace
+
+std::optional<std::string> keepAsPrevious(const fs::path& file, const fs::path& previous) {
+    step("unlink");
+    if (::unlink(previous.c_str()) != 0 && errno != ENOENT) return failure("cannot remove", previous, errno);
+    return linkOrCopy(file, previous);
+}
+
+std::optional<fs::path> copyAside(const fs::path& file, std::string& error) {
+    const fs::path target = freeDamagedName(file);
+    if (auto failed = linkOrCopy(file, target)) {
+        error = *failed;
+        return std::nullopt;
+    }
+    if (auto failed = syncDirectory(directoryOf(file))) {
+        error = *failed;
+        return std::nullopt;
+    }
+    return target;
+}
+
+void setFaultHook(FaultHook hook) { faultHook.store(hook); }
+
+std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
+    const fs::path target = freeDamagedName(file);
+    step("aside");
     if (::rename(file.c_str(), target.c_str()) != 0) {
         error = failure("cannot rename " + file.string() + " to", target, errno);
         return std::nullopt;

@@ -44,4 +44,18 @@ std::optional<std::string> keepAsPrevious(const std::filesystem::path& file,
 std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
                                               std::string& error);
 
+// Like setAside, but `file` stays where it is: the damaged name is a second
+// name for the same bytes (or a synced copy), durable before this returns.
+// So the file can then be replaced atomically with no moment at which
+// neither it nor its replacement exists.
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file,
+                                               std::string& error);
+
+// Fault injection for tests: when set, `hook` is called with the name of
+// each disk step ("link", "copy", "write", "sync", "rename", "sync-dir",
+// "unlink", "aside") just before it runs, on whichever thread runs it, so a
+// test can end the process at any step. Not for use by the program.
+using FaultHook = void (*)(const char* step);
+void setFaultHook(FaultHook hook);
+
 }  // namespace engine::durable_file

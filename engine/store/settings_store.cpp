@@ -32,11 +32,15 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
     SettingsWriter::syncWritersOf(file_);
     const Loaded loaded = load();
     // Only a file this store read may become the previous generation: a
-    // damaged one has been set aside and never replaces a good one.
+    // damaged one never replaces a good one, and after a recovery the first
+    // write leaves the previous generation as it is.
     writer_ = std::make_unique<SettingsWriter>(file_, loaded == Loaded::Good);
     if (loaded == Loaded::Recovered) {
         // Written back now, so the next start finds a good file even if this
-        // run never flushes.
+        // run never flushes. The rename puts the recovered state in the
+        // damaged file's place in one step; the damaged bytes already have
+        // their own name, so a crash at any point leaves the damaged file
+        // (recovered again next time) or the recovered one.
         dirty_ = true;
         flush();
         sync();
@@ -49,10 +53,35 @@ SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
 
 fs::path SettingsStore::previousGenerationOf(const fs::path& file) { return durable_file::withSuffix(file, ".prev"); }
 
+namespace {
+
+const char* typeText(const SettingsValue& value) {
+    switch (value.index()) {
+    case 0: return "an integer";
+    case 1: return "a float";
+    default: return "a text";
+    }
+}
+
+}  // namespace
+
 template <class T>
 const T* SettingsStore::find(std::string_view key) const {
     const auto it = values_.find(key);
-    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+    if (it == values_.end()) return nullptr;
+    const T* value = std::get_if<T>(&it->second);
+    // Once per key: the value is left in place until the key is written.
+    if (!value && mistyped_.insert(it->first).second) {
+        log().warn("settings: key \"{}\" holds {}, not {}; the default is read and the stored value is kept",
+                   it->first, typeText(it->second), typeText(SettingsValue{T{}}));
+    }
+    return value;
+}
+
+std::optional<SettingsStore::ValueType> SettingsStore::typeOf(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return static_cast<ValueType>(it->second.index());
 }
 
 int SettingsStore::getInt(std::string_view key, int def) const {
@@ -96,6 +125,7 @@ void SettingsStore::store(std::string_view key, SettingsValue value) {
         return;
     }
     const auto it = values_.find(key);
+    if (const auto warned = mistyped_.find(key); warned != mistyped_.end()) mistyped_.erase(warned);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
     } else if (!sameValue(it->second, value)) {
@@ -141,7 +171,14 @@ bool SettingsStore::sync() { return writer_ ? writer_->sync() : true; }
 
 SettingsStore::Loaded SettingsStore::load() {
     durable_file::ReadResult current = durable_file::readAll(file_);
-    if (current.missing) return Loaded::Missing;
+    const fs::path previous = previousGenerationOf(file_);
+    if (current.missing) {
+        // A crash can leave the previous generation without a current file;
+        // a fresh install has neither.
+        if (durable_file::readAll(previous).missing) return Loaded::Missing;
+        log().warn("settings file {} is missing but its previous generation is there", file_.string());
+        return loadPrevious(previous) ? Loaded::Recovered : Loaded::Missing;
+    }
 
     std::string why;
     if (current.text) {
@@ -153,16 +190,20 @@ SettingsStore::Loaded SettingsStore::load() {
         why = current.error;
     }
 
-    // Damaged: keep it aside so nothing is lost, then recover what we can.
+    // Damaged: keep its bytes under a second name (the file itself stays
+    // until the recovered state replaces it), then recover what we can.
     std::string asideError;
-    if (auto aside = durable_file::setAside(file_, asideError)) {
+    if (auto aside = durable_file::copyAside(file_, asideError)) {
         log().error("settings file {} is damaged ({}); kept as {}", file_.string(), why, aside->string());
     } else {
-        log().error("settings file {} is damaged ({}); it could not be set aside: {}", file_.string(), why,
+        log().error("settings file {} is damaged ({}); it could not be kept aside: {}", file_.string(), why,
                     asideError);
     }
+    loadPrevious(previous);
+    return Loaded::Recovered;
+}
 
-    const fs::path previous = previousGenerationOf(file_);
+bool SettingsStore::loadPrevious(const fs::path& previous) {
     durable_file::ReadResult older = durable_file::readAll(previous);
     std::string olderWhy;
     if (older.missing) {
@@ -173,13 +214,14 @@ SettingsStore::Loaded SettingsStore::load() {
     } else if (auto values = settings_format::decode(*older.text, previous.string(), olderWhy)) {
         values_ = std::move(*values);
         log().warn("settings: using the previous generation {} ({} keys)", previous.string(), values_.size());
+        return true;
     } else {
         std::string error;
         auto aside = durable_file::setAside(previous, error);
         log().error("settings: previous generation {} is damaged too ({}); kept as {}; starting with empty settings",
                     previous.string(), olderWhy, aside ? aside->string() : "(not set aside: " + error + ")");
     }
-    return Loaded::Recovered;
+    return false;
 }
 
 }  // namespace engine

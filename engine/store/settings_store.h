@@ -2,7 +2,8 @@
 // The engine's key-value settings store: string keys (any UTF-8 text) with
 // typed 32-bit integer, 32-bit float and string values. Reads name a default
 // for a missing key; a key stored under another type also reads as the
-// default. Writes stay in memory until flush().
+// default (logged once), and its value stays stored, untouched, until the
+// key is written. Writes stay in memory until flush().
 //
 // flush() builds the file text on the caller's thread and hands it to the
 // store's own writer thread, which keeps the previous generation beside the
@@ -20,6 +21,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,10 +37,14 @@ public:
 
     // Loads `file` at once, after waiting for any write another store of
     // this process still has to make to it (so it reads the last state
-    // handed off). A missing file gives an empty store. A damaged file is
-    // logged, set aside as "<file>.damaged-<time>", and the previous
-    // generation is used when it is good (else the store starts empty); the
-    // recovered state is written back before the constructor returns.
+    // handed off). A missing file gives an empty store, unless its previous
+    // generation is there and good (a crash between two steps of a
+    // recovery): then that is used, logged. A damaged file is logged, kept
+    // as "<file>.damaged-<time>", and the previous generation is used when
+    // it is good (else the store starts empty). A recovered state is written
+    // back as the file before the constructor returns, and the previous
+    // generation is left as it was until a later write; every step of this
+    // is safe to be killed at.
     explicit SettingsStore(std::filesystem::path file);
 
     // Syncs: every flush made is on disk (or has failed and been logged).
@@ -61,6 +68,9 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     bool hasKey(std::string_view key) const;
+    enum class ValueType { Int, Float, String };  // in SettingsValue's order
+    // The type of the key's stored value; nothing when the key is missing.
+    std::optional<ValueType> typeOf(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
 
@@ -86,12 +96,18 @@ private:
     const T* find(std::string_view key) const;
     void store(std::string_view key, SettingsValue value);
     enum class Loaded { Missing, Good, Recovered };
-    // Reads file_ into values_. Recovered: the file was damaged and set
-    // aside, and what could be recovered must be written back.
+    // Reads file_ into values_. Recovered: the file was damaged (and kept
+    // aside) or missing beside a previous generation, and what could be
+    // recovered must be written back.
     Loaded load();
+    // Reads the previous generation into values_; false (logged) when it is
+    // missing, unreadable or damaged (then set aside).
+    bool loadPrevious(const std::filesystem::path& previous);
 
     std::filesystem::path file_;
     SettingsValues values_;
+    // Keys read under another type than they hold, already logged.
+    mutable std::set<std::string, std::less<>> mistyped_;
     bool dirty_ = false;
     std::unique_ptr<SettingsWriter> writer_;  // null for a store in memory
 };

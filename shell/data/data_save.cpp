@@ -30,8 +30,13 @@ void DataSave::SetMaxLeve(const std::string& GameID, int nLeve) {
 
 int DataSave::GetMaxLeve(const std::string& GameID) {
     auto* s = store("GetMaxLeve");
-    const int stored = s ? s->getInt(maxLevelKey(GameID), 0) : 0;
+    const std::string key = maxLevelKey(GameID);
+    const int stored = s ? s->getInt(key, 0) : 0;
     if (stored > 0) return stored;
+    // A value of another type (logged by the store) is not a missing one: it
+    // stays stored until the game records a level.
+    if (s && s->typeOf(key).value_or(engine::SettingsStore::ValueType::Int) != engine::SettingsStore::ValueType::Int)
+        return 1;
     SetMaxLeve(GameID, 1);
     return 1;
 }
