@@ -1,6 +1,7 @@
 #include "platform/device_id.h"
 
 #include "engine/core/log.h"
+#include "engine/store/durable_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace platform {
 
@@ -29,19 +28,6 @@ State& state() {
 }
 
 constexpr std::size_t kHexDigits = 32;
-
-// The file's text without surrounding white space; "" when it cannot be read.
-std::string readTrimmed(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string s = text.str();
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
 
 // Writes `id` to a new file beside `target`, durably; returns its path or "".
 fs::path writeTemporary(const fs::path& target, const std::string& id) {
@@ -73,7 +59,8 @@ void syncDirectory(const fs::path& dir) {
 
 // Puts `id` in place as the device's file. A missing file is only created,
 // never overwritten, so when two programs race the first one's identifier
-// wins and `id` becomes that one. A damaged file is replaced.
+// wins and `id` becomes that one. An existing file is replaced only when
+// `replaceExisting` (its identifier rewritten, or nothing in it).
 bool install(const fs::path& target, std::string& id, bool replaceExisting) {
     const fs::path tmp = writeTemporary(target, id);
     if (tmp.empty()) return false;
@@ -85,9 +72,11 @@ bool install(const fs::path& target, std::string& id, bool replaceExisting) {
         }
     } else if (::link(tmp.c_str(), target.c_str()) != 0) {
         if (errno == EEXIST) {
-            std::string theirs = readTrimmed(target);
-            if (DeviceId::IsWellFormed(theirs)) id = std::move(theirs);
-            else if (::rename(tmp.c_str(), target.c_str()) != 0) ok = false;
+            // Another program made it meanwhile: use theirs when it is good.
+            auto theirs = engine::durable_file::readAll(target);
+            DeviceId::Reading reading = DeviceId::Read(theirs.text.value_or(""));
+            if (reading.kind == DeviceId::Reading::Kind::Plain) id = std::move(reading.id);
+            else ok = false;
         } else {
             engine::log().error("device id: cannot create {}: {}", target.string(), std::strerror(errno));
             ok = false;
@@ -98,22 +87,59 @@ bool install(const fs::path& target, std::string& id, bool replaceExisting) {
     return ok;
 }
 
+std::string forThisRunOnly(std::string id) {
+    engine::log().error("device id: the identifier could not be stored; it lasts for this run only");
+    return id;
+}
+
 std::string loadOrMake(const fs::path& dir) {
+    using Kind = DeviceId::Reading::Kind;
     std::string id = DeviceId::Make();
     if (dir.empty()) {
         engine::log().warn("device id: no data directory is set; the identifier lasts for this run only");
         return id;
     }
     const fs::path file = dir / DeviceId::FileName;
-    std::error_code ec;
-    const bool exists = fs::exists(file, ec);
-    if (exists) {
-        std::string stored = readTrimmed(file);
-        if (DeviceId::IsWellFormed(stored)) return stored;
-        engine::log().warn("device id: {} is empty or damaged; a new identifier replaces it", file.string());
+    const engine::durable_file::ReadResult stored = engine::durable_file::readAll(file);
+    if (stored.missing) {
+        if (!install(file, id, false)) return forThisRunOnly(std::move(id));
+        engine::log().info("device id: made a new identifier in {}", file.string());
+        return id;
     }
-    if (!install(file, id, exists))
-        engine::log().error("device id: the identifier could not be stored; it lasts for this run only");
+    if (!stored.text) {
+        // Never replaced unread: it may hold the player's identifier.
+        engine::log().error("device id: {}; a new identifier serves this run only and the file is left as it is",
+                            stored.error);
+        return id;
+    }
+    DeviceId::Reading reading = DeviceId::Read(*stored.text);
+    switch (reading.kind) {
+    case Kind::Plain:
+        return reading.id;
+    case Kind::Normalised:
+        engine::log().warn("device id: {} holds the identifier written differently; rewritten as {} digits",
+                           file.string(), kHexDigits);
+        if (!install(file, reading.id, true))
+            engine::log().error("device id: {} could not be rewritten; its identifier is used as read", file.string());
+        return reading.id;
+    case Kind::Empty:
+        engine::log().warn("device id: {} is empty; a new identifier replaces it", file.string());
+        if (!install(file, id, true)) return forThisRunOnly(std::move(id));
+        return id;
+    case Kind::Damaged: {
+        std::string error;
+        auto aside = engine::durable_file::setAside(file, error);
+        if (!aside) {
+            engine::log().error("device id: {} is damaged and cannot be kept aside ({}); it is left as it is",
+                                file.string(), error);
+            return forThisRunOnly(std::move(id));
+        }
+        engine::log().warn("device id: {} is damaged; kept as {}; a new identifier is made", file.string(),
+                           aside->string());
+        if (!install(file, id, false)) return forThisRunOnly(std::move(id));
+        return id;
+    }
+    }
     return id;
 }
 
@@ -137,6 +163,19 @@ bool DeviceId::IsWellFormed(std::string_view text) {
     for (char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
+}
+
+DeviceId::Reading DeviceId::Read(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n";
+    const auto first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {Reading::Kind::Empty, {}};
+    const auto last = text.find_last_not_of(space);
+    std::string id(text.substr(first, last - first + 1));
+    for (char& c : id)
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    if (!IsWellFormed(id)) return {Reading::Kind::Damaged, {}};
+    const bool plain = text.size() == kHexDigits + 1 && text.substr(0, kHexDigits) == id && text.back() == '\n';
+    return {plain ? Reading::Kind::Plain : Reading::Kind::Normalised, std::move(id)};
 }
 
 std::string DeviceId::Make() {

@@ -16,13 +16,29 @@ public:
     static void SetDataDir(std::filesystem::path dir);
 
     // The identifier of this device. The file is read (or made) once per data
-    // directory; a missing, empty or damaged file is replaced by a new
-    // identifier. When it cannot be written, the new identifier serves this
-    // run only (logged).
+    // directory. An identifier only written differently (upper case, white
+    // space or line ends around it) is rewritten in its plain form and kept;
+    // a damaged file is kept as "device-id.damaged-<time>" before a new
+    // identifier replaces it; a missing or empty one is made anew. Each is
+    // logged. When the file cannot be read, kept aside or written, the
+    // identifier serves this run only (logged) and the file stays as it is.
     static const std::string& Get();
 
     // 32 characters 0-9 / a-f.
     static bool IsWellFormed(std::string_view text);
+
+    // What a device-id file's text holds.
+    struct Reading {
+        enum class Kind {
+            Plain,       // the identifier and one line end, as written here
+            Normalised,  // the identifier written differently; `id` is its plain form
+            Empty,       // nothing but white space
+            Damaged,     // anything else
+        };
+        Kind kind;
+        std::string id;  // for Plain and Normalised
+    };
+    static Reading Read(std::string_view text);
     // A fresh random identifier.
     static std::string Make();
 };
