@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Owner : engine::Component {};
+struct DecodeOwner : engine::Component {};
 
 class ImageDecoderTest : public ::testing::Test {
 protected:
@@ -36,7 +36,7 @@ protected:
     engine::World world;
     engine::ImageDecoder& decoder = engine::ImageDecoder::of(world);
     engine::GameObject& holder = world.createObject("Holder");
-    Owner& owner = holder.addComponent<Owner>();
+    DecodeOwner& owner = holder.addComponent<DecodeOwner>();
     int frames = 0;
 };
 

@@ -4,6 +4,7 @@
 // runs, so a 12000 x 12000 picture is under 1 MB) and the 67-byte "bomb"
 // whose header claims 65535 x 65535. No image library is needed to make them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

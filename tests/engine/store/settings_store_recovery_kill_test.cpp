@@ -58,12 +58,12 @@ int LevelIn(const fs::path& file) {
     return level ? *level : -1;
 }
 
-struct Start {
+struct RecoveryStart {
     const char* name;
     const char* current;  // nullptr: no settings.json
 };
 
-class RecoveryKillTest : public TempDirTest, public ::testing::WithParamInterface<Start> {
+class RecoveryKillTest : public TempDirTest, public ::testing::WithParamInterface<RecoveryStart> {
 protected:
     void Prepare() {
         for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
@@ -107,8 +107,8 @@ TEST_P(RecoveryKillTest, ProgressSurvivesAKillAtEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SettingsStore, RecoveryKillTest,
-                         ::testing::Values(Start{"damaged", "{\"MaxLeve6\": 4"}, Start{"missing", nullptr},
-                                           Start{"empty", ""}),
+                         ::testing::Values(RecoveryStart{"damaged", "{\"MaxLeve6\": 4"}, RecoveryStart{"missing", nullptr},
+                                           RecoveryStart{"empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The state a killed recovery used to leave: no file, a good previous
