@@ -36,6 +36,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--font", font, "a font file to draw text with")->check(CLI::ExistingFile);
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}));
+    app.footer("Script actions, one a line (points in 720 x 1280 reference pixels from the top-left):\n"
+               "  wait SECONDS | click PATH | drag X1 Y1 X2 Y2 [SECONDS] | stroke SECONDS X1 Y1 X2 Y2 ... |\n"
+               "  key NAME | type TEXT | screenshot FILE.png | dump FILE.json | quit\n"
+               "Seconds are 0 to 86400; a bad line exits 3. See docs/ARCHITECTURE.md.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

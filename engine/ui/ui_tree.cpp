@@ -60,8 +60,7 @@ struct Walker {
 
 }  // namespace
 
-void walkUi(World& world, const Rect& viewport, const std::function<void(const UiVisit&)>& enter,
-            const std::function<void(const UiVisit&)>& leave) {
+std::vector<Canvas*> canvasesInDrawingOrder(World& world) {
     std::vector<Canvas*> canvases;
     for (GameObject* root : world.roots()) {
         if (!root->activeSelf() || root->destroyed()) continue;
@@ -69,8 +68,13 @@ void walkUi(World& world, const Rect& viewport, const std::function<void(const U
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
+void walkUi(World& world, const Rect& viewport, const std::function<void(const UiVisit&)>& enter,
+            const std::function<void(const UiVisit&)>& leave) {
     Walker walker{enter, leave};
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : canvasesInDrawingOrder(world)) {
         UiVisit v{&canvas->gameObject(), canvas, canvas->toScreen(viewport), viewport, 1.0f, true};
         walker.visit(canvas->gameObject(), v);
     }

@@ -8,6 +8,7 @@
 #include "engine/render/affine.h"
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,10 @@ struct UiVisit {
     bool masks = false;  // the object clips its children (RectMask) ...
     Rect childClip{};    // ... to this rectangle
 };
+
+// The shown canvases (active roots with an enabled Canvas), lowest sort order
+// first; among equal orders, roots in creation order.
+std::vector<Canvas*> canvasesInDrawingOrder(World& world);
 
 // `enter` runs before an object's children, `leave` after them (either may be empty).
 void walkUi(World& world, const Rect& viewport, const std::function<void(const UiVisit&)>& enter,

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_colliders.h"
 #include "engine/ui/event_system.h"
 
 #include <cmath>
@@ -28,9 +29,13 @@ UIMoveType UIItemMove::DirectionOf(float dx, float dy) {
     return dy < 0 ? UIMoveType::Down : UIMoveType::Up;
 }
 
-engine::Vec2 UIItemMove::toScreen(engine::Vec2 window) const {
+engine::Rect UIItemMove::contentArea() const {
     auto* events = world().system<engine::EventSystem>();
-    const engine::Rect& area = events ? events->viewport() : engine::Camera::viewport();
+    return events ? events->viewport() : engine::Camera::viewport();
+}
+
+engine::Vec2 UIItemMove::toScreen(engine::Vec2 window) const {
+    engine::Rect area = contentArea();
     return {window.x, area.y + area.h - window.y};
 }
 
@@ -40,21 +45,23 @@ engine::GameObject* UIItemMove::itemAt(engine::Vec2 window) const {
         engine::log().debug("swipe: no layer \"{}\" in this scene", kItemLayer);
         return nullptr;
     }
+    const unsigned mask = engine::layerMask(w, {kItemLayer});
+    // Canvases are drawn over the world: an item on one is found first,
+    // through the canvas's units, at any window size.
+    if (engine::Collider2D* hit = engine::overlapUiPointUnder(w, window, contentArea(), mask)) return &hit->gameObject();
     engine::Camera* camera = engine::Camera::main(w);
-    if (!camera) {
-        engine::log().warn("swipe: no main camera to find the item under the press");
-        return nullptr;
-    }
     auto* physics = w.system<engine::Physics2D>();
-    if (!physics) {
-        engine::log().warn("swipe: no 2D physics to find the item under the press");
+    if (!camera || !physics) {
+        engine::log().debug("swipe: no main camera or 2D physics to find a world item under the press");
         return nullptr;
     }
-    // The point of the plane the 2D items lie in, under the press.
+    // The point of the plane the 2D items lie in, under the press; colliders
+    // of UI objects are in canvas units there, not world units, so they do not count.
     std::optional<engine::Vec2> point = engine::Physics2D::planePointUnder(*camera, window);
     if (!point) return nullptr;
-    engine::Collider2D* hit = physics->overlapPoint(w, *point, engine::layerMask(w, {kItemLayer}));
-    return hit ? &hit->gameObject() : nullptr;
+    for (engine::Collider2D* hit : physics->overlapPointAll(w, *point, mask))
+        if (!engine::canvasOf(hit->gameObject())) return &hit->gameObject();
+    return nullptr;
 }
 
 void UIItemMove::onPointerDown(const engine::PointerEvent& e) {

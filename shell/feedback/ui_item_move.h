@@ -2,7 +2,9 @@
 // UIItemMove: the shared swipe detector. A press over an object with a 2D
 // collider on the layer "Item" picks that object; the release then reports
 // the swipe's main direction with on_move. A release where the press was
-// reports nothing.
+// reports nothing. Items may be UI objects (found through their canvas, at
+// any window size, letterboxed or not; canvases first, as they are drawn over
+// the world) or world objects (found through the main camera).
 //
 // It takes the presses that reach its own object or its children (put it on
 // the board the items lie on, or on a panel over the play area). Positions
@@ -36,6 +38,8 @@ public:
     void onPointerUp(const engine::PointerEvent& e) override;
 
 private:
+    // The letterboxed content area in window pixels.
+    engine::Rect contentArea() const;
     // Window pixels (y down) to screen pixels (y up).
     engine::Vec2 toScreen(engine::Vec2 window) const;
     engine::GameObject* itemAt(engine::Vec2 window) const;

@@ -59,7 +59,8 @@ TEST(CommandLineTest, VersionAndHelp) {
     ProcessResult help = runPuzzles("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* flag : {"--data-dir", "--resources", "--server", "--geo", "--seed", "--scene", "--headless",
-                             "--frames", "--dt", "--screenshot", "--script", "--size", "--font"})
+                             "--frames", "--dt", "--screenshot", "--script", "--size", "--font",
+                             "drag X1 Y1 X2 Y2", "stroke SECONDS X1 Y1 X2 Y2"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
 }
 
@@ -112,6 +113,46 @@ TEST(CommandLineTest, ScriptFailuresExitWithThree) {
         EXPECT_EQ(run.status, 3) << c.script << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.script << run.output;
     }
+}
+
+TEST(CommandLineTest, ScriptLimitsExitWithThreeNamingTheLine) {
+    TempDir dir;
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    // Before any frame runs: a wait that overflows, a drag of a million
+    // seconds (once made as 30 million frames of input up front), no number at all.
+    const Case cases[] = {
+        {"wait 1e300", "wait takes 0 to 86400 seconds"},
+        {"wait -1", "wait takes 0 to 86400 seconds"},
+        {"wait nan", "not a number"},
+        {"drag 0 0 10 10 1000000", "drag takes 0 to 86400 seconds"},
+        {"stroke 1e300 0 0 10 10 20 20", "stroke takes 0 to 86400 seconds"},
+        {"drag 1e300 0 10 10", "off the screen by far"},
+        {"stroke 0.5 10 10", "two or more points"},
+    };
+    for (const auto& c : cases) {
+        auto script = dir.path() / "limits.script";
+        writeFile(script, std::string("wait 0.05\n# then the bad line\n") + c.line + "\nquit\n");
+        ProcessResult run = runPuzzles(headless(dir) + " --script " + script.string());
+        EXPECT_EQ(run.status, 3) << c.line << ": " << run.output;
+        EXPECT_NE(run.output.find("script line 3: "), std::string::npos) << c.line << ": " << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.line << ": " << run.output;
+    }
+}
+
+TEST(CommandLineTest, AStrokeAndADayLongDragRun) {
+    TempDir dir;
+    auto script = dir.path() / "draw.script";
+    // The drag lasts a day of frames; --frames ends the run long before, and
+    // the input is made frame by frame as it goes.
+    writeFile(script, "wait 0.05\n"
+                      "click FCM_Canvas/Panel1/WzdlBtn\n"
+                      "stroke 0.2 100 100 600 100 600 1100 100 1100\n"
+                      "drag 0 0 10 10 86400\n");
+    ProcessResult run = runPuzzles(headless(dir) + " --frames 60 --script " + script.string());
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST(CommandLineTest, FramesAndScreenshotWithoutAScript) {

@@ -1,6 +1,5 @@
 #include "tests/support/test_app.h"
 
-#include "app/gestures.h"
 #include "teen/panel_controy.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +37,13 @@ engine::HeadlessBackend& TestApp::backend() {
     return static_cast<engine::HeadlessBackend&>(program_->backend());
 }
 
+void TestApp::openScene(std::function<void(engine::World&)> build) {
+    frames(1);
+    world().registerScene(kOwnScene, std::move(build));
+    world().loadScene(kOwnScene);
+    frames(2);  // switch at the end of the first, start in the second
+}
+
 void TestApp::frames(int n) {
     for (int i = 0; i < n; ++i) program_->frame();
 }
@@ -46,28 +52,31 @@ void TestApp::wait(float seconds) {
     frames(static_cast<int>(std::lround(seconds / program_->options().dt)));
 }
 
-void TestApp::play(const std::vector<std::vector<engine::InputEvent>>& batches) {
-    for (const auto& batch : batches) {
-        for (const auto& e : batch) program_->runtime().events().queue(e);
+void TestApp::play(Gesture gesture) {
+    while (!gesture.done()) {
+        for (const auto& e : gesture.next()) program_->runtime().events().queue(e);
         program_->frame();
     }
 }
 
 bool TestApp::tap(const std::string& path) {
     std::string error;
-    auto gesture = TapGesture(world(), program_->runtime().viewport(), path, error);
-    if (gesture.empty()) {
+    std::optional<Gesture> gesture = TapGesture(world(), program_->runtime().viewport(), path, error);
+    if (!gesture) {
         ADD_FAILURE() << "cannot tap: " << error;
         return false;
     }
-    play(gesture);
+    play(std::move(*gesture));
     return true;
 }
 
-void TestApp::drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
+void TestApp::drag(engine::Vec2 from, engine::Vec2 to, float seconds) { stroke({from, to}, seconds); }
+
+void TestApp::stroke(const std::vector<engine::Vec2>& points, float seconds) {
     auto& rt = program_->runtime();
-    play(DragGesture(rt.referenceToScreen(from), rt.referenceToScreen(to),
-                     std::lround(seconds / program_->options().dt)));
+    std::vector<engine::Vec2> window;
+    for (engine::Vec2 p : points) window.push_back(rt.referenceToScreen(p));
+    play(StrokeGesture(std::move(window), std::lround(seconds / program_->options().dt)));
 }
 
 std::string TestApp::text(const std::string& path) {

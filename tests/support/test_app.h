@@ -1,7 +1,9 @@
 #pragma once
 // TestApp: the real program, headless, in-process, on a fresh data directory.
 // Step frames, tap objects by scene path, read texts, drag between points,
-// take screenshots, read what was reported to analytics.
+// draw strokes through points, take screenshots, read what was reported to
+// analytics.
+#include "app/gestures.h"
 #include "app/program.h"
 #include "engine/backends/headless_backend.h"
 #include "engine/core/clock.h"
@@ -35,6 +37,11 @@ public:
     engine::HeadlessBackend& backend();
     const std::filesystem::path& dataDir() const { return dir_.path(); }
 
+    // A scene of the test's own, built by `build`: the program switches to it
+    // and runs until its components have started.
+    static constexpr int kOwnScene = 70;
+    void openScene(std::function<void(engine::World&)> build);
+
     void frames(int n = 1);
     void wait(float seconds);
     // Taps the centre of the active object at `path`; fails the test (and
@@ -42,6 +49,9 @@ public:
     bool tap(const std::string& path);
     // Drags between points in reference pixels (720 × 1280, y down).
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
+    // Presses on the first point, moves through every point in order over
+    // `seconds`, releases on the last (reference pixels): a drawn line.
+    void stroke(const std::vector<engine::Vec2>& points, float seconds = 0.3f);
     // The text of the Text component at `path` ("" and a test failure when missing).
     std::string text(const std::string& path);
     bool active(const std::string& path);
@@ -54,7 +64,7 @@ public:
     engine::ManualClock& clock();
 
 private:
-    void play(const std::vector<std::vector<engine::InputEvent>>& batches);
+    void play(Gesture gesture);
 
     TempDir dir_;
     std::unique_ptr<Program> program_;

@@ -1,6 +1,7 @@
 #pragma once
-// Stages for the feedback tests: the real program at the reference size
-// (window pixels equal reference pixels) with a scene of the test's own, and
+// Stages for the feedback tests: the real program, at the reference size
+// (window pixels equal reference pixels) unless a test asks for another
+// window, with a scene of the test's own, and
 // a bare world with only the tween system for the animation tests.
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
@@ -11,18 +12,17 @@
 
 namespace feedback_testing {
 
-constexpr int kTestScene = 70;
+constexpr int kTestScene = testing_support::TestApp::kOwnScene;
 
-// Opens the program at 720 × 1280 and switches to a scene built by `build`.
-inline std::unique_ptr<testing_support::TestApp> AppWithScene(std::function<void(engine::World&)> build) {
-    auto app = std::make_unique<testing_support::TestApp>([](ProgramOptions& o) {
-        o.width = 720;
-        o.height = 1280;
+// Opens the program in a window of `width` × `height` (the reference size
+// unless given) and switches to a scene built by `build`.
+inline std::unique_ptr<testing_support::TestApp> AppWithScene(std::function<void(engine::World&)> build,
+                                                              int width = 720, int height = 1280) {
+    auto app = std::make_unique<testing_support::TestApp>([=](ProgramOptions& o) {
+        o.width = width;
+        o.height = height;
     });
-    app->frames(1);
-    app->world().registerScene(kTestScene, std::move(build));
-    app->world().loadScene(kTestScene);
-    app->frames(2);  // switch at the end of the first, start in the second
+    app->openScene(std::move(build));
     return app;
 }
 
