@@ -1,9 +1,11 @@
 #include "app/script_parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace {
 
