@@ -21,13 +21,13 @@ constexpr VerbName kVerbs[] = {{Verb::Wait, "wait"},     {Verb::Click, "click"},
 
 constexpr std::string_view kBlank = " \t";
 
-std::string_view trim(std::string_view s) {
+std::string_view trimBlanks(std::string_view s) {
     std::size_t first = s.find_first_not_of(kBlank);
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(kBlank) - first + 1);
 }
 
-std::vector<std::string_view> words(std::string_view s) {
+std::vector<std::string_view> splitWords(std::string_view s) {
     std::vector<std::string_view> out;
     for (std::size_t at = s.find_first_not_of(kBlank); at != std::string_view::npos;
          at = s.find_first_not_of(kBlank, at)) {
@@ -42,7 +42,7 @@ std::vector<std::string_view> words(std::string_view s) {
 class LineReader {
 public:
     LineReader(std::string_view verbWord, std::string_view rest, ScriptAction& action)
-        : rest_(rest), args_(words(rest)), action_(action) {
+        : rest_(rest), args_(splitWords(rest)), action_(action) {
         for (const auto& v : kVerbs)
             if (verbWord == v.name) verb_ = v.verb;
         if (!verb_) why_ = "unknown action \"" + std::string(verbWord) + "\"";
@@ -61,7 +61,7 @@ public:
         case Verb::Screenshot:
         case Verb::Dump:
             // Scene paths and file names may hold spaces ("Btns Holder").
-            action_.text = std::string(trim(rest_));
+            action_.text = std::string(trimBlanks(rest_));
             if (action_.text.empty()) return wrongCount();
             break;
         case Verb::Type:

@@ -102,13 +102,6 @@ std::optional<Vec2> Physics2D::planePointUnder(const Camera& camera, Vec2 screen
     return ray.point(-ray.origin.z / ray.direction.z).xy();
 }
 
-GameObject* Physics2D::pick(World& world, const Camera& camera, Vec2 screen) {
-    std::optional<Vec2> point = planePointUnder(camera, screen);
-    if (!point) return nullptr;
-    Collider2D* hit = overlapPoint(world, *point, camera.cullingMask);
-    return hit ? &hit->gameObject() : nullptr;
-}
-
 std::vector<std::pair<Collider2D*, Collider2D*>> Physics2D::findOverlaps() {
     proxies_.clear();
     for (const Ref<Collider2D>& ref : colliders_) {

@@ -38,9 +38,6 @@ public:
     // The point of the z = 0 plane (where 2D objects lie) under a window
     // pixel, seen through `camera`; nullopt when the camera looks along the plane.
     static std::optional<Vec2> planePointUnder(const Camera& camera, Vec2 screen);
-    // The object of the topmost collider under a window pixel, among the
-    // layers `camera` draws; nullptr when there is none.
-    GameObject* pick(World& world, const Camera& camera, Vec2 screen);
 
     // Colliders taking part now (enabled, on active objects).
     std::size_t colliderCount() const { return colliders_.size(); }

@@ -6,6 +6,7 @@
 #include "engine/render/world_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_colliders.h"
 #include "engine/ui/ui_renderer.h"
 
 #include <utility>
@@ -29,8 +30,8 @@ Runtime::Runtime(World& world, Backend& backend) : world_(world), backend_(backe
     World* picked = &world_;
     events_->setWorldPicker([picked](Vec2 screen) -> GameObject* {
         Camera* camera = Camera::main(*picked);
-        Physics2D* physics = picked->system<Physics2D>();
-        return camera && physics ? physics->pick(*picked, *camera, screen) : nullptr;
+        Collider2D* hit = camera ? overlapWorldPointUnder(*picked, *camera, screen, camera->cullingMask) : nullptr;
+        return hit ? &hit->gameObject() : nullptr;
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_tree.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -58,6 +59,15 @@ Collider2D* overlapUiPointUnder(World& world, Vec2 window, const Rect& viewport,
     std::vector<Canvas*> canvases = canvasesInDrawingOrder(world);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
         if (Collider2D* hit = overlapCanvasPointUnder(world, **it, window, viewport, mask)) return hit;
+    return nullptr;
+}
+
+Collider2D* overlapWorldPointUnder(World& world, const Camera& camera, Vec2 window, unsigned mask) {
+    auto* physics = world.system<Physics2D>();
+    std::optional<Vec2> point = Physics2D::planePointUnder(camera, window);
+    if (!physics || !point) return nullptr;
+    for (Collider2D* hit : physics->overlapPointAll(world, *point, mask))
+        if (!canvasOf(hit->gameObject())) return hit;
     return nullptr;
 }
 

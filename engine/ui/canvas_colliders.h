@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Collider2D;
 class GameObject;
@@ -30,5 +31,10 @@ Collider2D* overlapCanvasPointUnder(World& world, const Canvas& canvas, Vec2 win
 
 // Under a window pixel on every shown canvas, the one drawn on top first.
 Collider2D* overlapUiPointUnder(World& world, Vec2 window, const Rect& viewport, unsigned mask = kAllLayers);
+
+// The topmost (last created) collider of a world object under a window pixel,
+// on the plane z = 0 as `camera` sees it, on a layer of `mask`. Colliders of
+// UI objects are left out: their canvas units are not world units.
+Collider2D* overlapWorldPointUnder(World& world, const Camera& camera, Vec2 window, unsigned mask = kAllLayers);
 
 }  // namespace engine

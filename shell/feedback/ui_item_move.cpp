@@ -2,13 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics2d.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_colliders.h"
 #include "engine/ui/event_system.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 constexpr const char* kItemLayer = "Item";
@@ -50,18 +49,12 @@ engine::GameObject* UIItemMove::itemAt(engine::Vec2 window) const {
     // through the canvas's units, at any window size.
     if (engine::Collider2D* hit = engine::overlapUiPointUnder(w, window, contentArea(), mask)) return &hit->gameObject();
     engine::Camera* camera = engine::Camera::main(w);
-    auto* physics = w.system<engine::Physics2D>();
-    if (!camera || !physics) {
-        engine::log().debug("swipe: no main camera or 2D physics to find a world item under the press");
+    if (!camera) {
+        engine::log().debug("swipe: no main camera to find a world item under the press");
         return nullptr;
     }
-    // The point of the plane the 2D items lie in, under the press; colliders
-    // of UI objects are in canvas units there, not world units, so they do not count.
-    std::optional<engine::Vec2> point = engine::Physics2D::planePointUnder(*camera, window);
-    if (!point) return nullptr;
-    for (engine::Collider2D* hit : physics->overlapPointAll(w, *point, mask))
-        if (!engine::canvasOf(hit->gameObject())) return &hit->gameObject();
-    return nullptr;
+    engine::Collider2D* hit = engine::overlapWorldPointUnder(w, *camera, window, mask);
+    return hit ? &hit->gameObject() : nullptr;
 }
 
 void UIItemMove::onPointerDown(const engine::PointerEvent& e) {

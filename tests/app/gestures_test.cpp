@@ -14,7 +14,7 @@ using engine::Vec2;
 using Kind = InputEvent::Kind;
 
 // One letter an event (m move, d down, u up), frames split by '|'.
-std::string shape(Gesture g, std::vector<Vec2>* moves = nullptr) {
+std::string gestureShape(Gesture g, std::vector<Vec2>* moves = nullptr) {
     std::string out;
     for (bool first = true; !g.done(); first = false) {
         if (!first) out += '|';
@@ -27,13 +27,13 @@ std::string shape(Gesture g, std::vector<Vec2>* moves = nullptr) {
 }
 
 TEST(GesturesTest, FrameByFrameShapes) {
-    EXPECT_EQ(shape(Gesture::Path({{5, 5}}, 0)), "md|u|");                      // a tap
-    EXPECT_EQ(shape(DragGesture({0, 0}, {30, 0}, 3)), "md|m|m|m|u|");
-    EXPECT_EQ(shape(DragGesture({0, 0}, {30, 0}, 0)), "md|m|m|u|");             // at least two moves
-    EXPECT_EQ(shape(DragGesture({7, 7}, {7, 7}, 2)), "md|||u|");               // no movement, no moves
+    EXPECT_EQ(gestureShape(Gesture::Path({{5, 5}}, 0)), "md|u|");                      // a tap
+    EXPECT_EQ(gestureShape(DragGesture({0, 0}, {30, 0}, 3)), "md|m|m|m|u|");
+    EXPECT_EQ(gestureShape(DragGesture({0, 0}, {30, 0}, 0)), "md|m|m|u|");             // at least two moves
+    EXPECT_EQ(gestureShape(DragGesture({7, 7}, {7, 7}, 2)), "md|||u|");               // no movement, no moves
     InputEvent key;
     key.kind = Kind::Key;
-    EXPECT_EQ(shape(Gesture::Once({key, key})), "??");
+    EXPECT_EQ(gestureShape(Gesture::Once({key, key})), "??");
 }
 
 TEST(GesturesTest, AStrokePassesEveryPointInOrderAndEndsOnTheLast) {
@@ -41,7 +41,7 @@ TEST(GesturesTest, AStrokePassesEveryPointInOrderAndEndsOnTheLast) {
     const std::vector<Vec2> points = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 100}, {0, 50}};
     for (long steps : {2L, 3L, 7L, 40L}) {
         std::vector<Vec2> moves;
-        shape(StrokeGesture(points, steps), &moves);
+        gestureShape(StrokeGesture(points, steps), &moves);
         const std::vector<Vec2> passed = {{100, 0}, {100, 100}, {0, 100}, {0, 50}};  // the repeated point once
         std::size_t next = 0;
         for (Vec2 m : moves)

@@ -99,4 +99,20 @@ TEST_F(WorldPickerTest, UiOverTheWorldAndLayersTheCameraDoesNotDrawWin) {
     EXPECT_EQ(journal, (std::vector<std::string>{"down:Piece", "click:Piece"}));
 }
 
+TEST_F(WorldPickerTest, CollidersOfUiObjectsAreNotInTheWorld) {
+    target("Piece", {0, 0, 0});
+    // A UI card with a collider but nothing drawn that takes the pointer: in
+    // world numbers its 100 canvas units would cover the whole view.
+    GameObject& canvas = engine::createCanvas(world, "Canvas").gameObject();
+    GameObject& card = world.createObject("Card", &canvas);
+    engine::placeRect(card, {0, 0}, {100, 100});
+    card.addComponent<engine::BoxCollider2D>().size = {100, 100};
+    card.addComponent<Tappable>(journal);
+    tapWorld({0, 0, 0});
+    EXPECT_EQ(journal, (std::vector<std::string>{"down:Piece", "click:Piece"}));
+    journal.clear();
+    tapWorld({2, 1, 0});
+    EXPECT_TRUE(journal.empty());
+}
+
 }  // namespace

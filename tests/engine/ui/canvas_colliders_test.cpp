@@ -20,8 +20,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 // A program-like stage: a headless runtime with a window of the given size.
-struct Stage {
-    explicit Stage(Vec2 window) : backend(window), runtime(world, backend) {
+struct CanvasStage {
+    explicit CanvasStage(Vec2 window) : backend(window), runtime(world, backend) {
         item = world.addLayer("Item");
         canvas = &engine::createCanvas(world, "Canvas");
     }
@@ -51,7 +51,7 @@ TEST(CanvasCollidersTest, FindsAPieceInAScaledParentWhereItIsDrawnAtAnyWindowSiz
     const Vec2 windows[] = {{720, 1280}, {1000, 1000}, {1280, 720}, {450, 800}, {300, 1000}};
     for (Vec2 size : windows) {
         SCOPED_TRACE(testing::Message() << "window " << size.x << "x" << size.y);
-        Stage stage(size);
+        CanvasStage stage(size);
         GameObject& board = stage.world.createObject("Board", &stage.canvas->gameObject());
         engine::placeRect(board, {100, -200}, {400, 400});
         board.setLocalScale({1.5f, 1.5f, 1});
@@ -87,7 +87,7 @@ TEST(CanvasCollidersTest, FindsAPieceInAScaledParentWhereItIsDrawnAtAnyWindowSiz
 }
 
 TEST(CanvasCollidersTest, TopmostIsWhatIsDrawnOnTop) {
-    Stage stage({1000, 1000});
+    CanvasStage stage({1000, 1000});
     GameObject& root = stage.canvas->gameObject();
     GameObject& over = stage.piece("Over", root, {0, 0}, {100, 100}, stage.item);
     stage.piece("Under", root, {0, 0}, {100, 100}, stage.item);
@@ -114,7 +114,7 @@ TEST(CanvasCollidersTest, TopmostIsWhatIsDrawnOnTop) {
 }
 
 TEST(CanvasCollidersTest, CanvasUnitsAreTheCanvasObjectsOwnSpace) {
-    Stage stage({720, 1280});
+    CanvasStage stage({720, 1280});
     GameObject& root = stage.canvas->gameObject();
     // A canvas object moved in the world still draws its children in canvas
     // units; the query follows what is drawn, not the world numbers.
