@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 
 namespace include_layers {
@@ -77,6 +76,19 @@ bool InSourceFolder(const std::string& relative) {
     return std::find(kSourceFolders.begin(), kSourceFolders.end(), top) != kSourceFolders.end();
 }
 
+// What an include line names ("engine/core/log.h" of `#include "engine/core/log.h"`
+// or of `#  include <engine/core/log.h>`), or "" for any other line.
+std::string IncludedName(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return "";
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) return "";
+    const std::size_t end = line.find(line[at] == '"' ? '"' : '>', at + 1);
+    return end == std::string::npos ? "" : line.substr(at + 1, end - at - 1);
+}
+
 // The include's target relative to the root, or "" when it is no file of the project.
 std::string Resolve(const fs::path& root, const fs::path& includingFile, const std::string& target) {
     for (const fs::path& candidate : {includingFile.parent_path() / target, root / target}) {
@@ -92,7 +104,6 @@ std::string Resolve(const fs::path& root, const fs::path& includingFile, const s
 }  // namespace
 
 std::vector<Include> ScanIncludes(const fs::path& root) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
     std::vector<fs::path> files;
     for (const std::string& folder : kSourceFolders) {
         std::error_code ec;
@@ -107,9 +118,9 @@ std::vector<Include> ScanIncludes(const fs::path& root) {
         int number = 0;
         for (std::string text; std::getline(in, text);) {
             ++number;
-            std::smatch match;
-            if (!std::regex_search(text, match, kInclude)) continue;
-            const std::string target = Resolve(root, file, match[1].str());
+            const std::string name = IncludedName(text);
+            if (name.empty()) continue;
+            const std::string target = Resolve(root, file, name);
             if (!target.empty()) includes.push_back({file.lexically_relative(root).generic_string(), number, target});
         }
     }

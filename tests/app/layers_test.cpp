@@ -39,7 +39,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 struct LayerCase {
     const char* file;
-    const char* include;   // as written on the include line
+    const char* include;   // as written on the include line, in quotes unless it has its <>
     const char* target;    // the file it finds, relative to the root
     const char* brokenRule;  // a part of the rule's words; "" when the include may stand
 };
@@ -53,6 +53,7 @@ const LayerCase kLayerCases[] = {
     {"shell/ui/widgets.cpp", "teen/call_fcm.h", "teen/call_fcm.h", "sits below teen"},
     {"platform/analytics_sdk.cpp", "shell/core/app_settings.h", "shell/core/app_settings.h", "sits below shell/core"},
     {"engine/core/world.cpp", "platform/device_id.h", "platform/device_id.h", "sits below platform"},
+    {"engine/render/draw_list.cpp", "<shell/core/game_data.h>", "shell/core/game_data.h", "sits below shell/core"},
     {"games/hbdd/stage_panel.cpp", "app/program.h", "app/program.h", "sits below app"},
     // Peers that stay apart.
     {"teen/fcm_canvas.cpp", "ads/ads_control.h", "ads/ads_control.h", "separate parts"},
@@ -83,9 +84,11 @@ TEST(Layers, EachRuleCatchesItsWrongWayIncludeAndLetsTheRightWayStand) {
     for (const LayerCase& c : kLayerCases)
         if (!fs::exists(root / c.target)) WriteFile(root / c.target, "#pragma once\n");
     WriteFile(root / "games/hbdd/level_file.h", "#pragma once\n#include <string>\n#include \"engine/core/log.h\"\n");
-    for (const LayerCase& c : kLayerCases)
-        WriteFile(root / c.file, std::string("// one\n#include <vector>\n#include \"") + c.include +
-                                     "\"\n#include \"nlohmann/json.hpp\"\n");
+    for (const LayerCase& c : kLayerCases) {
+        const std::string named = *c.include == '<' ? c.include : std::string("\"") + c.include + "\"";
+        WriteFile(root / c.file,
+                  "// one\n#include <vector>\n  #  include " + named + "  // why\n#include \"nlohmann/json.hpp\"\n");
+    }
 
     const auto violations = CheckLayers(ScanIncludes(root));
     for (const LayerCase& c : kLayerCases) {
