@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Measures puzzle-server on loopback and prints the figures side by side:
-#   the bare cpp-httplib ceiling (library defaults and tuned), redis-benchmark
-#   ZADD/ZRANK at 1,000 and 1,000,000 members, and save.php / ranks.php on
-#   SQLite and on Redis at 10,000 and 1,000,000 seeded players, with the
-#   server's peak memory.
+#   the bare HTTP ceiling (a constant answer on puzzle-server's HTTP layer, and
+#   on tuned cpp-httplib for comparison), redis-benchmark ZADD/ZRANK at 1,000
+#   and 1,000,000 members, and save.php / ranks.php on SQLite, on Redis and on
+#   Redis via a nutcracker proxy over 3 shards, at 10,000 and 1,000,000 seeded
+#   players, with the server's peak memory.
 # Usage: bench/server/run.sh [BUILD_DIR] ; env: DURATION (default 10s),
-#   POPULATIONS (default "10000 1000000"), BACKENDS (default "sqlite redis"),
+#   POPULATIONS (default "10000 1000000"), BACKENDS (default "sqlite redis redis-shards"),
 #   CONNECTIONS (64), THREADS (wrk, 2), SERVER_CPUS / WRK_CPUS (taskset core
 #   lists for the servers and for wrk, e.g. 8-11 and 12-13; default: unpinned).
 set -euo pipefail
@@ -16,7 +17,7 @@ server_bin=$build/server/puzzle-server
 constant_bin=$build/bench/server/constant_server
 duration=${DURATION:-10s}
 populations=${POPULATIONS:-"10000 1000000"}
-backends=${BACKENDS:-"sqlite redis"}
+backends=${BACKENDS:-"sqlite redis redis-shards"}
 connections=${CONNECTIONS:-64}
 wrk_threads=${THREADS:-2}
 # Pinning keeps the servers and the load generator off each other's cores.
@@ -25,6 +26,10 @@ on_wrk_cpus=(${WRK_CPUS:+taskset -c "$WRK_CPUS"})
 for tool in wrk redis-server redis-benchmark redis-cli; do
   command -v $tool >/dev/null || { echo "run.sh: $tool is missing" >&2; exit 1; }
 done
+nutcracker_bin=$(command -v nutcracker || echo /usr/sbin/nutcracker)
+if [[ " $backends " == *" redis-shards "* ]] && [ ! -x "$nutcracker_bin" ]; then
+  echo "run.sh: nutcracker is missing (Debian package nutcracker)" >&2; exit 1
+fi
 [ -x "$server_bin" ] && [ -x "$constant_bin" ] || { echo "run.sh: build $build first (targets puzzle-server, constant_server)" >&2; exit 1; }
 
 # A disk-backed work directory (not tmpfs), so that fsync costs what it costs.
@@ -48,16 +53,16 @@ wrk_row() {
   p50=$(awk '$1=="50%" {print $2}' <<<"$out")
   p99=$(awk '$1=="99%" {print $2}' <<<"$out")
   errors=$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')
-  printf '%-44s %12s %10s %10s  %s\n' "$label" "$rps" "$p50" "$p99" "$errors" | tee -a "$results"
+  printf '%-56s %12s %10s %10s  %s\n' "$label" "$rps" "$p50" "$p99" "$errors" | tee -a "$results"
 }
 
 echo "== HTTP ceiling: constant handler"
-for mode in tuned library-defaults; do
+for mode in own httplib; do
   port=$(free_port)
-  if [ $mode = tuned ]; then "${on_server_cpus[@]}" "$constant_bin" --port "$port" >/dev/null &
-  else "${on_server_cpus[@]}" "$constant_bin" --port "$port" --library-defaults >/dev/null & fi
+  if [ $mode = own ]; then "${on_server_cpus[@]}" "$constant_bin" --port "$port" >/dev/null &
+  else "${on_server_cpus[@]}" "$constant_bin" --port "$port" --httplib >/dev/null & fi
   pid=$!; pids+=($pid); wait_port "$port"
-  wrk_row "constant handler ($mode)" "http://127.0.0.1:$port/"
+  wrk_row "constant handler ($([ $mode = own ] && echo "our HTTP layer" || echo "cpp-httplib, tuned"))" "http://127.0.0.1:$port/"
   kill $pid; wait $pid 2>/dev/null || true
 done
 
@@ -76,10 +81,30 @@ for members in 1k 1m; do
     rcli config resetstat >/dev/null
     if [ $cmd = ZRANK ]; then args=(ZRANK "zs$members" "m__rand_int__"); else args=(ZADD "zs$members" __rand_int__ "m__rand_int__"); fi
     rps=$("${on_wrk_cpus[@]}" redis-benchmark -p "$redis_port" -c 50 -n 300000 -r "$range" -q "${args[@]}" | tr '\r' '\n' | sed -n 's/.*: \([0-9.]*\) requests per second.*/\1/p' | tail -1)
-    printf '%-44s %12s %10s\n' "redis-benchmark $cmd at $members members (50 clients)" "$rps" "$(usec_per_call ${cmd,,})us/call" | tee -a "$results"
+    printf '%-56s %12s %10s\n' "redis-benchmark $cmd at $members members (50 clients)" "$rps" "$(usec_per_call ${cmd,,})us/call" | tee -a "$results"
   done
 done
 rcli del zs1k zs1m >/dev/null
+
+# Three more redis-servers behind nutcracker, sharding by the {board} hash tag.
+if [[ " $backends " == *" redis-shards "* ]]; then
+  shard_ports=()
+  for i in 0 1 2; do
+    p=$(free_port); shard_ports+=($p)
+    "${on_server_cpus[@]}" redis-server --port "$p" --bind 127.0.0.1 --save '' --appendonly no --dir "$work" \
+      --dbfilename "shard$i.rdb" --daemonize no --loglevel warning >"$work/shard$i.log" 2>&1 &
+    pids+=($!); wait_port "$p"
+  done
+  proxy_port=$(free_port)
+  {
+    printf 'puzzles:\n  listen: 127.0.0.1:%s\n  hash: murmur\n  hash_tag: "{}"\n  distribution: ketama\n' "$proxy_port"
+    printf '  redis: true\n  auto_eject_hosts: false\n  timeout: 2000\n  servers:\n'
+    for i in 0 1 2; do printf '   - 127.0.0.1:%s:1 shard%s\n' "${shard_ports[$i]}" "$i"; done
+  } > "$work/nutcracker.yml"
+  "${on_server_cpus[@]}" "$nutcracker_bin" -c "$work/nutcracker.yml" -s "$(free_port)" -a 127.0.0.1 >"$work/nutcracker.log" 2>&1 &
+  pids+=($!); wait_port "$proxy_port"
+fi
+flush_shards() { for p in "${shard_ports[@]}"; do redis-cli -p "$p" flushall >/dev/null; done; }
 
 run_backend() {  # run_backend NAME DB PLAYERS
   local name=$1 db=$2 players=$3
@@ -94,7 +119,7 @@ run_backend() {  # run_backend NAME DB PLAYERS
   PLAYERS=$players wrk_row "$name $players: ranks.php" "http://127.0.0.1:$port" "$here/ranks.lua"
   PLAYERS=$players wrk_row "$name $players: save.php" "http://127.0.0.1:$port" "$here/save.lua"
   local rss; rss=$(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")
-  printf '%-44s %12s\n' "$name $players: server peak memory (VmHWM)" "$rss" | tee -a "$results"
+  printf '%-56s %12s\n' "$name $players: server peak memory (VmHWM)" "$rss" | tee -a "$results"
   kill $pid; wait $pid 2>/dev/null || true
 }
 
@@ -106,12 +131,17 @@ for players in $populations; do
   if [[ " $backends " == *" redis "* ]]; then
     rcli flushall >/dev/null
     run_backend redis "redis://127.0.0.1:$redis_port/0" "$players"
-    printf '%-44s %12s\n' "redis $players: redis-server used_memory" "$(rcli info memory | tr -d '\r' | awk -F: '/^used_memory_human/ {print $2}')" | tee -a "$results"
+    printf '%-56s %12s\n' "redis $players: redis-server used_memory" "$(rcli info memory | tr -d '\r' | awk -F: '/^used_memory_human/ {print $2}')" | tee -a "$results"
     rcli flushall >/dev/null
+  fi
+  if [[ " $backends " == *" redis-shards "* ]]; then
+    flush_shards
+    run_backend "redis via proxy, 3 shards" "redis://127.0.0.1:$proxy_port/0" "$players"
+    flush_shards
   fi
 done
 
 echo
 echo "== Figures (wrk -t$wrk_threads -c$connections -d$duration; requests/s, p50, p99)"
-printf '%-44s %12s %10s %10s\n' "what" "req/s" "p50" "p99"
+printf '%-56s %12s %10s %10s\n' "what" "req/s" "p50" "p99"
 cat "$results"

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "result_order.hpp"
+#include "sha1.hpp"
 
 namespace puzzle_server {
 
@@ -137,10 +138,12 @@ struct RedisStore::StoredFields {
 
 RedisStore::RedisStore(const RedisAddress& address, std::size_t max_connections,
                        std::chrono::milliseconds timeout)
-    : pool_(address, max_connections, timeout) {
+    : pool_(address, max_connections, timeout), submit_sha_(sha1_hex(kSubmitScript)) {
+  // Reach the server (or the proxy) once, so a wrong address fails at start.
+  // The script is not loaded here: the first EVALSHA on each shard that lacks
+  // it falls back to EVAL, which caches it there.
   auto connection = pool_.acquire();
-  RedisReply sha = connection->command({"SCRIPT", "LOAD", kSubmitScript});
-  submit_sha_ = text_of(sha.get());
+  connection->command({"PING"});
   spdlog::info("redis: connected to {}:{} db {}", address.host, address.port, address.database);
 }
 

@@ -13,39 +13,13 @@
 #include "store_factory.hpp"
 #include "support/backends.hpp"
 #include "tests/support/servers/child_process.h"
-#include "tests/support/servers/puzzle_server_process.h"
+#include "support/server_process.hpp"
 
 namespace server_test {
 namespace {
 
 using namespace std::chrono_literals;
 using testing_support::ChildProcess;
-
-// Starts the program on a free port and waits for its "listening" line.
-class ServerProcess {
- public:
-  ServerProcess(const std::string& db, const TempDir& dir, const std::string& log_name) : log_(dir.file(log_name)) {
-    process_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{PUZZLE_SERVER_BINARY, "--port", "0", "--db", db, "--content",
-                                 PUZZLE_SERVER_CONTENT_DIR, "--rate-limit", "0", "--threads", "16", "--log-level",
-                                 "info"},
-        log_);
-    port_ = testing_support::ListeningPort(*process_, log_);
-  }
-  int port() const { return port_; }
-  ChildProcess& process() { return *process_; }
-  std::string log() const {
-    std::ifstream in(log_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
- private:
-  std::string log_;
-  std::unique_ptr<ChildProcess> process_;
-  int port_ = 0;
-};
 
 struct Acknowledged {
   std::string key;

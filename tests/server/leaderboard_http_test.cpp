@@ -303,9 +303,9 @@ TEST_P(BadInputHttp, BoundaryValuesAreAccepted) {
   EXPECT_EQ(store_->find(BoardId{1, 10002, 9}, "z")->result, (Result{7, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, LeaderboardHttp, ::testing::Values(Backend::Sqlite, Backend::Redis),
+INSTANTIATE_TEST_SUITE_P(Backends, LeaderboardHttp, ::testing::Values(Backend::Sqlite, Backend::Redis, Backend::RedisShards),
                          ::testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Backends, BadInputHttp, ::testing::Values(Backend::Sqlite, Backend::Redis),
+INSTANTIATE_TEST_SUITE_P(Backends, BadInputHttp, ::testing::Values(Backend::Sqlite, Backend::Redis, Backend::RedisShards),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

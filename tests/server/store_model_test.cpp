@@ -114,7 +114,7 @@ TEST_P(StoreModel, BulkInsertedPlayersRankLikeSubmittedOnes) {
             (Ranks{2, 1, 1, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, StoreModel, ::testing::Values(Backend::Sqlite, Backend::Redis),
+INSTANTIATE_TEST_SUITE_P(Backends, StoreModel, ::testing::Values(Backend::Sqlite, Backend::Redis, Backend::RedisShards),
                          ::testing::PrintToStringParamName());
 
 TEST(SqliteStoreRestart, TheRankIndexIsRebuiltFromTheTable) {

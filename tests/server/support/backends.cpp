@@ -2,11 +2,13 @@
 
 #include "store_factory.hpp"
 #include "support/redis_instance.hpp"
+#include "support/sharded_redis.hpp"
 
 namespace server_test {
 
 puzzle_server::DbLocation fresh_location(Backend backend, const TempDir& dir) {
   if (backend == Backend::Sqlite) return puzzle_server::SqliteLocation{dir.file("leaderboard.db")};
+  if (backend == Backend::RedisShards) return fresh_sharded_redis().proxy();
   return fresh_redis();
 }
 

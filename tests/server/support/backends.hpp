@@ -10,12 +10,15 @@
 
 namespace server_test {
 
-enum class Backend { Sqlite, Redis };
+// RedisShards: three redis-servers behind a sharding proxy (support/sharded_redis.hpp).
+enum class Backend { Sqlite, Redis, RedisShards };
 
-inline std::string backend_label(Backend b) { return b == Backend::Sqlite ? "Sqlite" : "Redis"; }
+inline std::string backend_label(Backend b) {
+  return b == Backend::Sqlite ? "Sqlite" : b == Backend::Redis ? "Redis" : "RedisShards";
+}
 inline std::ostream& operator<<(std::ostream& os, Backend b) { return os << backend_label(b); }
 
-// A fresh, empty store location for backend: a file in dir, or the emptied private Redis.
+// A fresh, empty store location for backend: a file in dir, or the emptied private Redis (or shards).
 puzzle_server::DbLocation fresh_location(Backend backend, const TempDir& dir);
 
 // The --db text of a location.

@@ -1,26 +1,15 @@
 #include "support/redis_instance.hpp"
 
 #include <chrono>
-#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "leaderboard_store.hpp"
-#include "support/temp_dir.hpp"
-#include "tests/support/servers/child_process.h"
 #include "tests/support/servers/loopback_port.h"
 
 namespace server_test {
 
-namespace {
-
 using testing_support::ChildProcess;
-
-struct RunningRedis {
-  TempDir dir;
-  std::unique_ptr<ChildProcess> process;
-  puzzle_server::RedisAddress address;
-};
 
 bool answers_ping(const puzzle_server::RedisAddress& address) {
   try {
@@ -32,11 +21,11 @@ bool answers_ping(const puzzle_server::RedisAddress& address) {
   }
 }
 
-std::unique_ptr<RunningRedis> start_redis() {
+std::unique_ptr<RunningRedis> start_redis(int port) {
   auto redis = std::make_unique<RunningRedis>();
   for (int attempt = 0; attempt < 5; ++attempt) {
     redis->address.host = "127.0.0.1";
-    redis->address.port = testing_support::ClosedLoopbackPort();
+    redis->address.port = port != 0 ? port : testing_support::ClosedLoopbackPort();
     const std::string log = redis->dir.file("redis.log");
     redis->process = std::make_unique<ChildProcess>(
         std::vector<std::string>{REDIS_SERVER_PROGRAM, "--port", std::to_string(redis->address.port), "--bind",
@@ -49,18 +38,21 @@ std::unique_ptr<RunningRedis> start_redis() {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     redis->process->kill_now();  // exited (port taken, or no such program) or too slow: try again
+    if (port != 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the port may still be closing
   }
   throw std::runtime_error(std::string("cannot start a private redis-server (") + REDIS_SERVER_PROGRAM +
                            "); is the redis-server package installed? (deps/debian-packages.txt lists it)");
 }
 
-}  // namespace
+void empty_redis(const puzzle_server::RedisAddress& address) {
+  puzzle_server::RedisConnection c(address, std::chrono::milliseconds(2000));
+  c.command({"FLUSHALL"});
+  c.command({"SCRIPT", "FLUSH"});
+}
 
 puzzle_server::RedisAddress fresh_redis() {
   static std::unique_ptr<RunningRedis> redis = start_redis();
-  puzzle_server::RedisConnection c(redis->address, std::chrono::milliseconds(2000));
-  c.command({"FLUSHALL"});
-  c.command({"SCRIPT", "FLUSH"});
+  empty_redis(redis->address);
   return redis->address;
 }
 
