@@ -118,16 +118,17 @@ int Board::squareOn(const BoardState& state, int cell) {
 }
 
 bool Board::solved(const BoardState& state) const {
-    // The game announces a solved level when a square settles on a star, so a
+    // The game's rule: every star covered by a square of its colour, and a
     // level without stars is never solved.
-    if (starCount_ == 0) return false;
+    int covered = 0;
     for (int cell = 0; cell < rows_ * columns_; ++cell) {
         const FixtureOnCell& fixture = fixtures_[cell];
         if (fixture.kind != Fixture::Star) continue;
         int square = squareOn(state, cell);
-        if (square < 0 || state.squares[square].color != fixture.color) return false;
+        if (square < 0 || state.squares[square].color != fixture.color) return false;  // one uncovered star settles it
+        ++covered;
     }
-    return true;
+    return slidebox::AllStarsCovered(covered, starCount_);
 }
 
 }  // namespace slidebox_tools

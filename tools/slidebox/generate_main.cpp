@@ -6,7 +6,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -42,8 +41,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         made->level.levelNumber = number;
-        char name[32];
-        std::snprintf(name, sizeof name, "Level%02d.json", number);
+        const std::string name = slidebox::LevelFileName(number) + ".json";
         std::ofstream file(std::filesystem::path(outFolder) / name, std::ios::binary | std::ios::trunc);
         file << WriteLevel(made->level);
         if (!file) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace slidebox_tools {
@@ -15,12 +16,21 @@ std::vector<NamedLevel> LoadLevelFolder(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     if (error) throw LevelFormatError("cannot list the level folder " + folder + ": " + error.message());
-    std::sort(files.begin(), files.end());
     std::vector<NamedLevel> levels;
-    for (const auto& path : files) levels.push_back({path.filename().string(), LoadLevelFile(path.string())});
-    std::stable_sort(levels.begin(), levels.end(), [](const NamedLevel& a, const NamedLevel& b) {
-        return a.level.levelNumber < b.level.levelNumber;
-    });
+    for (const auto& path : files) {
+        const std::string name = path.filename().string();
+        const std::optional<int> number = slidebox::LevelNumberOfName(path.stem().string());
+        if (!number) throw LevelFormatError(name + " has no level number at the end of its name");
+        NamedLevel named{name, *number, LoadLevelFile(path.string())};
+        if (named.level.levelNumber != named.number)
+            throw LevelFormatError(name + " says levelNumber " + std::to_string(named.level.levelNumber));
+        levels.push_back(std::move(named));
+    }
+    std::sort(levels.begin(), levels.end(), [](const NamedLevel& a, const NamedLevel& b) { return a.number < b.number; });
+    for (std::size_t i = 1; i < levels.size(); ++i)
+        if (levels[i].number == levels[i - 1].number)
+            throw LevelFormatError(levels[i - 1].file + " and " + levels[i].file + " both name level " +
+                                   std::to_string(levels[i].number));
     return levels;
 }
 

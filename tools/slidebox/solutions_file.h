@@ -12,11 +12,13 @@ namespace slidebox_tools {
 
 struct NamedLevel {
     std::string file;  // file name, e.g. "Level07.json"
+    int number = 0;    // the level's number, from the file name (7)
     LevelFile level;
 };
 
-// Every *.json level in `folder`, in the game's play order (by levelNumber;
-// equal numbers by file name). Throws LevelFormatError for a broken file.
+// Every *.json level in `folder`, by the number of its file name (the game's
+// numbering). Throws LevelFormatError for a broken file, a name without a
+// number, two files of one number, or a levelNumber that differs from the name's.
 std::vector<NamedLevel> LoadLevelFolder(const std::string& folder);
 
 struct RecordedSolution {

@@ -64,7 +64,11 @@ int main(int argc, char** argv) {
             if (std::filesystem::is_directory(path)) {
                 for (NamedLevel& level : LoadLevelFolder(path)) levels.push_back(std::move(level));
             } else {
-                levels.push_back({std::filesystem::path(path).filename().string(), LoadLevelFile(path)});
+                // A single file keeps the number it says when its name has none.
+                LevelFile level = LoadLevelFile(path);
+                const std::filesystem::path file(path);
+                const int number = slidebox::LevelNumberOfName(file.stem().string()).value_or(level.levelNumber);
+                levels.push_back({file.filename().string(), number, std::move(level)});
             }
         }
     } catch (const LevelFormatError& error) {
@@ -85,7 +89,7 @@ int main(int argc, char** argv) {
         }
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         if (show) printLevel(named.level);
-        std::cout << named.file << " (level " << named.level.levelNumber << "): ";
+        std::cout << named.file << " (level " << named.number << "): ";
         if (!solution.solved) {
             std::cout << (solution.gaveUp ? "gave up" : "NOT SOLVABLE") << " after " << solution.statesExplored
                       << " states\n";
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
         std::cout << solution.taps.size() << " taps, " << solution.statesExplored << " states, " << ms << " ms:";
         for (const Tap& tap : solution.taps) std::cout << " (" << tap.row << "," << tap.column << ")";
         std::cout << "\n";
-        recorded.push_back({named.file, named.level.levelNumber, solution.taps, solution.statesExplored});
+        recorded.push_back({named.file, named.number, solution.taps, solution.statesExplored});
     }
     if (!solutionsPath.empty() && failures == 0) {
         try {

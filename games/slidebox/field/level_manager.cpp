@@ -26,30 +26,95 @@ LevelManager::LevelManager(GameFieldManager& field, StarHoverSignal& starHover, 
 
 LevelManager::~LevelManager() = default;
 
-std::vector<LevelData> LevelManager::ReadLevels(engine::World& world) {
-    std::vector<LevelData> levels;
+namespace {
+
+engine::Color ToColor(const Rgba& c) { return {c.r, c.g, c.b, c.a}; }
+Rgba ToRgba(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
+
+// "3, 5-7": level numbers as runs, for one log line about several gaps.
+std::string NumberRuns(const std::vector<int>& numbers) {
+    std::string out;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        if (!out.empty()) out += ", ";
+        out += std::to_string(numbers[i]);
+        if (j > i) out += "-" + std::to_string(numbers[j]);
+        i = j + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<LevelSlot> LevelManager::ReadLevels(engine::World& world) {
+    std::vector<LevelSlot> slots;
     const auto* resources = world.system<engine::Resources>();
     if (!resources) {
         engine::log().error("There are no resources to read the levels from");
-        return levels;
+        return slots;
     }
+    auto slotOf = [&slots](int number) -> LevelSlot& {
+        if (slots.size() < static_cast<std::size_t>(number)) slots.resize(static_cast<std::size_t>(number));
+        return slots[static_cast<std::size_t>(number) - 1];
+    };
     for (const std::string& name : resources->list(Constants::_levelsNoDash)) {
         const std::string path = std::string(Constants::_levelsNoDash).append("/").append(name);
-        std::optional<std::string> text = resources->loadText(path);
-        if (!text) {
-            engine::log().error("Level file {} cannot be read", path);
+        const std::optional<int> number = LevelNumberOfName(name);
+        if (!number) {
+            engine::log().error("Level file {} has no level number (1..{}) at the end of its name; it is skipped", path,
+                                kMaxLevelNumber);
             continue;
         }
-        if (std::optional<LevelData> level = ParseLevelData(*text, path)) levels.push_back(std::move(*level));
+        LevelSlot& slot = slotOf(*number);
+        if (!slot.file.empty()) {
+            engine::log().error("Level files {} and {} both name level {}; {} is skipped", slot.file, path, *number,
+                                path);
+            continue;
+        }
+        slot.file = path;
+        std::optional<std::string> text = resources->loadText(path);
+        if (!text) {
+            slot.problem = "its file " + path + " cannot be read";
+            engine::log().error("Level file {} cannot be read; level {} is unavailable", path, *number);
+            continue;
+        }
+        LevelRead read = ReadLevel(*text);
+        if (!read.level) {
+            slot.problem = "its file " + path + " is damaged (" + read.error + ")";
+            engine::log().error("Level file {} is damaged: {}; level {} is unavailable", path, read.error, *number);
+            continue;
+        }
+        for (const std::string& problem : read.problems)
+            engine::log().warn("Level file {}: {}; the level is played as far as it reads", path, problem);
+        if (read.level->levelNumber != *number)
+            engine::log().warn("Level file {} says levelNumber {}; it is level {}, the number of its name", path,
+                               read.level->levelNumber, *number);
+        slot.data = std::move(read.level);
     }
-    std::stable_sort(levels.begin(), levels.end(),
-                     [](const LevelData& a, const LevelData& b) { return a.levelNumber < b.levelNumber; });
-    return levels;
+    std::vector<int> gaps;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].file.empty()) {
+            slots[i].problem = "there is no level file for it";
+            gaps.push_back(static_cast<int>(i) + 1);
+        }
+    if (!gaps.empty())
+        engine::log().error("There is no level file for level {} in {}; shown as unavailable", NumberRuns(gaps),
+                            Constants::_levelsNoDash);
+    return slots;
+}
+
+bool LevelManager::IsLevelAvailable(int levelNumber) const { return Level(levelNumber) != nullptr; }
+
+const LevelData* LevelManager::Level(int levelNumber) const {
+    if (levelNumber <= 0 || levelNumber > static_cast<int>(listLevelData.size())) return nullptr;
+    const LevelSlot& slot = listLevelData[static_cast<std::size_t>(levelNumber) - 1];
+    return slot.data ? &*slot.data : nullptr;
 }
 
 void LevelManager::Initialize() {
     if (asyncProcessor) listLevelData = ReadLevels(asyncProcessor->world());
-    levelsQty = static_cast<int>(listLevelData.size());
+    levelsQty = static_cast<int>(listLevelData.size());  // gaps included: they keep the numbers after them
     hoverId = starHoverSignal.Subscribe([this] { ResponseStarHover(); });
     unHoverId = starUnHoverSignal.Subscribe([this] { ResponseStarUnHover(); });
 }
@@ -68,9 +133,13 @@ void LevelManager::LoadLevel(int levelNumber, float alphaOfObjs) {
         engine::log().error("Level number {} doesn't exist", levelNumber);
         return;
     }
-    const LevelData& data = listLevelData[static_cast<std::size_t>(levelNumber) - 1];
-    fieldManager.GenerateCellsGrid(static_cast<int>(std::trunc(data.cellsSize.x)),
-                                   static_cast<int>(std::trunc(data.cellsSize.y)), data.scaleCoeff);
+    const LevelSlot& slot = listLevelData[static_cast<std::size_t>(levelNumber) - 1];
+    if (!slot.data) {
+        engine::log().error("Level {} is unavailable: {}", levelNumber, slot.problem);
+        return;
+    }
+    const LevelData& data = *slot.data;
+    fieldManager.GenerateCellsGrid(data.rows, data.columns, static_cast<float>(data.scaleCoeff));
     const std::vector<Cell*> cells = fieldManager.ActiveCells();
     if (data.levelSqs.size() < cells.size())
         engine::log().error("Level {} has {} entries for {} cells; the cells beyond them stay empty", levelNumber,
@@ -120,69 +189,43 @@ FieldObject* LevelManager::PlaceEntry(Cell& cell, const SquareBlocks& entry, flo
         square->StopFlashing();
     }
     if (auto* colored = dynamic_cast<ColoredObject*>(object))
-        colored->SetColor(ExtensionMethods::RetungWithAlpha(entry.color, alphaOfObjs));
+        colored->SetColor(ExtensionMethods::RetungWithAlpha(ToColor(entry.color), alphaOfObjs));
     if (auto* teleport = dynamic_cast<Teleport*>(object)) {
         // A level starts with every teleport reporting, even if an earlier
         // level ended while its pair was switched off.
         if (engine::BoxCollider2D* box = teleport->BoxColl()) box->setEnabled(true);
         const EditorSettings& e = settings.editorSettings;
-        if (ExtensionMethods::ColorsEqual(entry.color, e.NormalTeleport1))
+        const engine::Color colour = ToColor(entry.color);
+        if (ExtensionMethods::ColorsEqual(colour, e.NormalTeleport1))
             teleport->SetColors(e.NormalTeleport1, e.PressedTeleport1);
-        else if (ExtensionMethods::ColorsEqual(entry.color, e.NormalTeleport2))
+        else if (ExtensionMethods::ColorsEqual(colour, e.NormalTeleport2))
             teleport->SetColors(e.NormalTeleport2, e.PressedTeleport2);
     }
     return object;
 }
 
 void LevelManager::CheckLevel() const {
-    std::vector<const ColoredObject*> squares, stars;
-    std::vector<const Teleport*> teleports;
-    bool anyColorChanger = false;
+    std::vector<PlacedObject> placed;
+    placed.reserve(listFieldObjs.size());
     for (const FieldObject* o : listFieldObjs) {
-        switch (o->FieldObjType()) {
-            case FieldObjectTypes::PushedSquare: squares.push_back(static_cast<const ColoredObject*>(o)); break;
-            case FieldObjectTypes::Star: stars.push_back(static_cast<const ColoredObject*>(o)); break;
-            case FieldObjectTypes::Teleport: teleports.push_back(static_cast<const Teleport*>(o)); break;
-            case FieldObjectTypes::ColorChanger: anyColorChanger = true; break;
-            default: break;
-        }
+        engine::Color colour{0, 0, 0, 0};
+        if (auto* coloured = dynamic_cast<const ColoredObject*>(o)) colour = coloured->Color();
+        else if (auto* teleport = dynamic_cast<const Teleport*>(o)) colour = teleport->Color();
+        placed.push_back({o->FieldObjType(), ToRgba(colour)});
     }
-    if (squares.size() != stars.size()) {
-        engine::log().error("Quantity of pushed square isn't equal quantity of stars");
-    } else if (!anyColorChanger) {
-        std::size_t pairs = 0;
-        for (const ColoredObject* square : squares)
-            if (std::any_of(stars.begin(), stars.end(), [&](const ColoredObject* star) {
-                    return ExtensionMethods::CompareRGB(square->Color(), star->Color());
-                }))
-                ++pairs;
-        if (pairs != squares.size())
-            engine::log().error("Can't find a star pair for square. Was finded only {} 'squares&star' pairs  ", pairs);
-    }
-    if (teleports.size() % 2 == 1) {
-        engine::log().error("Teleport has no pair");
-    } else if (!teleports.empty()) {
-        std::size_t paired = 0;
-        for (const Teleport* t : teleports)
-            if (std::any_of(teleports.begin(), teleports.end(), [&](const Teleport* other) {
-                    return other != t && ExtensionMethods::CompareRGB(other->Color(), t->Color());
-                }))
-                ++paired;
-        if (paired != teleports.size())
-            engine::log().error("Can't find a pair for teleport. Was finded only {} teleports pairs  ", paired / 2);
-    }
+    for (const std::string& message : CheckLevelObjects(placed)) engine::log().error("{}", message);
 }
 
 void LevelManager::ResponseStarHover() {
     ++hoverStars;
-    if (hoverStars < levelStars) return;
+    if (!AllStarsCovered(hoverStars, levelStars)) return;
     audioPlayer.PlayOneShot(settings.auLvlComplete);
     if (asyncProcessor) asyncProcessor->startRoutine(FireCompleteAfterWait());
 }
 
 engine::Routine LevelManager::FireCompleteAfterWait() {
     co_await engine::WaitSeconds{settings.waitCompleteFireTime};
-    if (hoverStars >= levelStars) completeLevelTrigger.Fire();
+    if (AllStarsCovered(hoverStars, levelStars)) completeLevelTrigger.Fire();
 }
 
 void LevelManager::ResponseStarUnHover() {

@@ -1,7 +1,9 @@
 #pragma once
-// The levels: every level file read once and sorted, a level placed on the
-// grid when asked (and optionally checked), squares resting on stars of their
-// colour counted until the level is solved, and the fade of a restart.
+// The levels: every level file read once, each level under the number its
+// file's name gives, a level placed on the grid when asked (and optionally
+// checked), squares resting on stars of their colour counted until the level
+// is solved, and the fade of a restart. A number with no readable file is a
+// gap: it stays unavailable and no other level moves onto it.
 #include "engine/di/signal.h"
 #include "games/slidebox/audio/audio_clip_holder.h"
 #include "games/slidebox/audio/audio_player.h"
@@ -9,11 +11,20 @@
 #include "games/slidebox/core/signals.h"
 #include "games/slidebox/field/editor_settings.h"
 #include "games/slidebox/field/game_field_manager.h"
-#include "games/slidebox/field/level_data.h"
+#include "games/slidebox/rules.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace slidebox {
+
+// One level number of the "Levels" folder: its level, or why there is none.
+struct LevelSlot {
+    std::optional<LevelData> data;
+    std::string file;     // the resource path it was read from ("Levels/Level07"), empty when there is no file
+    std::string problem;  // why the level is unavailable
+};
 
 class LevelManager : public engine::di::IInitializable, public engine::di::IDisposable {
 public:
@@ -30,12 +41,17 @@ public:
                  AudioPlayer& audioPlayer);
     ~LevelManager() override;
 
-    // Reads and sorts the level files; listens to the star signals.
+    // Reads the level files; listens to the star signals.
     void Initialize() override;
     // Stops listening.
     void Dispose() override;
 
+    // The highest level number read; the numbers below it without a level are gaps.
     int LevelsQty() const { return levelsQty; }
+    // Whether level n was read and can be played.
+    bool IsLevelAvailable(int levelNumber) const;
+    // Level n, or null outside 1..LevelsQty and for a gap.
+    const LevelData* Level(int levelNumber) const;
     void LoadLevel(int levelNumber) { LoadLevel(levelNumber, 1); }
     void LoadLevel(int levelNumber, float alphaOfObjs);
     void RestartLevel(int levelNumber);
@@ -44,13 +60,15 @@ public:
     void ResponseStarHover();
     void ResponseStarUnHover();
 
-    const std::vector<LevelData>& ListLevelData() const { return listLevelData; }
+    const std::vector<LevelSlot>& ListLevelData() const { return listLevelData; }
     const std::vector<FieldObject*>& ListFieldObjs() const { return listFieldObjs; }
     int LevelStars() const { return levelStars; }
     int HoverStars() const { return hoverStars; }
 
-    // Reads the level files of the resource folder "Levels" through `world`'s resources.
-    static std::vector<LevelData> ReadLevels(engine::World& world);
+    // Reads the level files of the resource folder "Levels" through `world`'s
+    // resources: slot n - 1 is level n. Every file that is skipped, every gap
+    // and every deviation of a file from the format is logged with its file.
+    static std::vector<LevelSlot> ReadLevels(engine::World& world);
 
 private:
     FieldObject* PlaceEntry(Cell& cell, const SquareBlocks& entry, float alphaOfObjs);
@@ -66,7 +84,7 @@ private:
     Settings settings;
     AudioPlayer& audioPlayer;
 
-    std::vector<LevelData> listLevelData;
+    std::vector<LevelSlot> listLevelData;
     int levelsQty = 0;
     std::vector<FieldObject*> listFieldObjs;
     int levelStars = 0;

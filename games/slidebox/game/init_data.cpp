@@ -2,31 +2,38 @@
 
 #include "engine/core/log.h"
 #include "games/slidebox/field/constants.h"
-#include "games/slidebox/installers/settings_section.h"
+#include "games/slidebox/installers/settings_record.h"
 
 namespace slidebox {
 
 namespace {
 
+constexpr SettingsField<RateData> kRateFields[] = {
+    {"isEnabled", &RateData::isEnabled},
+    {"urlAndroid", &RateData::urlAndroid},
+    {"urlIOS", &RateData::urlIOS},
+    {"afterLevel", &RateData::afterLevel},
+    {"laterGamesCount", &RateData::laterGamesCount},
+};
+
+constexpr SettingsField<AdsData> kAdsFields[] = {
+    {"isUnityAdsEnabled", &AdsData::isUnityAdsEnabled},
+    {"isAdmobEnabled", &AdsData::isAdmobEnabled},
+    {"admobIdAndroid", &AdsData::admobIdAndroid},
+    {"admobIdIOS", &AdsData::admobIdIOS},
+    {"interAdFreq", &AdsData::interAdFreq},
+};
+
 // The file's members over the record's values; false, the record untouched,
 // when the file was not read (a section of an unread file reads nothing).
-bool ReadRateData(const SettingsSection& file, RateData& out) {
-    file.Read("isEnabled", out.isEnabled);
-    file.Read("urlAndroid", out.urlAndroid);
-    file.Read("urlIOS", out.urlIOS);
-    file.Read("afterLevel", out.afterLevel);
-    file.Read("laterGamesCount", out.laterGamesCount);
+template <class Record, std::size_t N>
+bool ReadData(const SettingsSection& file, Record& out, const SettingsField<Record> (&table)[N]) {
+    ReadRecord(file, out, table);
     return file.loaded();
 }
 
-bool ReadAdsData(const SettingsSection& file, AdsData& out) {
-    file.Read("isUnityAdsEnabled", out.isUnityAdsEnabled);
-    file.Read("isAdmobEnabled", out.isAdmobEnabled);
-    file.Read("admobIdAndroid", out.admobIdAndroid);
-    file.Read("admobIdIOS", out.admobIdIOS);
-    file.Read("interAdFreq", out.interAdFreq);
-    return file.loaded();
-}
+bool ReadRateData(const SettingsSection& file, RateData& out) { return ReadData(file, out, kRateFields); }
+bool ReadAdsData(const SettingsSection& file, AdsData& out) { return ReadData(file, out, kAdsFields); }
 
 }  // namespace
 

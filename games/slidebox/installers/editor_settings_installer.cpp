@@ -1,7 +1,7 @@
 #include "games/slidebox/installers/editor_settings_installer.h"
 
 #include "games/slidebox/installers/settings_paths.h"
-#include "games/slidebox/installers/settings_section.h"
+#include "games/slidebox/installers/settings_record.h"
 
 namespace slidebox {
 
@@ -14,12 +14,21 @@ EditorSettings EditorSettingsInstaller::Defaults() {
     return s;
 }
 
+namespace {
+
+constexpr SettingsField<EditorSettings> kEditorFields[] = {
+    {"NormalTeleport1", &EditorSettings::NormalTeleport1},
+    {"PressedTeleport1", &EditorSettings::PressedTeleport1},
+    {"NormalTeleport2", &EditorSettings::NormalTeleport2},
+    {"PressedTeleport2", &EditorSettings::PressedTeleport2},
+};
+
+}  // namespace
+
 EditorSettings EditorSettingsInstaller::Read(const SettingsSection& file) {
     EditorSettings s = Defaults();
-    file.Read("NormalTeleport1", s.NormalTeleport1);
-    file.Read("PressedTeleport1", s.PressedTeleport1);
-    file.Read("NormalTeleport2", s.NormalTeleport2);
-    file.Read("PressedTeleport2", s.PressedTeleport2);
+    // The palette and the pictures are for making levels; the game does not read them.
+    ReadRecord(file, s, kEditorFields, {"Color1", "Color2", "Color3", "Color4", "DirChangerColor", "images"});
     return s;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/res/resources.h"
 #include "games/slidebox/installers/editor_settings_installer.h"
 #include "games/slidebox/installers/settings_paths.h"
-#include "games/slidebox/installers/settings_section.h"
+#include "games/slidebox/installers/settings_record.h"
 
 namespace slidebox {
 
@@ -21,41 +21,72 @@ GameFieldManager::Settings GameSettingsInstaller::DefaultFieldSettings() {
     return s;
 }
 
+namespace {
+
+// Pools are made once per scene; a pool of hundreds is already a mistake.
+constexpr double kMaxPool = 1024;
+
+using FieldRecord = GameFieldManager::Settings;
+constexpr SettingsField<FieldRecord> kFieldManagerFields[] = {
+    {"cellsQTY", &FieldRecord::cellsQTY, 0, kMaxPool},
+    {"squaresQTY", &FieldRecord::squaresQTY, 0, kMaxPool},
+    {"dirChangersQTY", &FieldRecord::dirChangersQTY, 0, kMaxPool},
+    {"starsQTY", &FieldRecord::starsQTY, 0, kMaxPool},
+    {"teleportsQTY", &FieldRecord::teleportsQTY, 0, kMaxPool},
+    {"colorChangersQTY", &FieldRecord::colorChangersQTY, 0, kMaxPool},
+    {"cellGap", &FieldRecord::cellGap, 0, 10},
+};
+
+using SquareRecord = SquareManager::Settings;
+constexpr SettingsField<SquareRecord> kSquareManagerFields[] = {
+    {"timeFaded", &SquareRecord::timeFaded, 0, 10},
+    {"transparency", &SquareRecord::transparency, 0, 1},
+    {"timeMove", &SquareRecord::timeMove, 0.01, 10},
+    {"timeRotate", &SquareRecord::timeRotate, 0, 10},
+};
+
+using LevelRecord = LevelManager::Settings;
+constexpr SettingsField<LevelRecord> kLevelManagerFields[] = {
+    {"restartFlashTime", &LevelRecord::restartFlashTime, 0, 10},
+    {"waitCompleteFireTime", &LevelRecord::waitCompleteFireTime, 0, 10},
+    {"isCheckLevel", &LevelRecord::isCheckLevel},
+};
+
+// The level-solved sound: a clip by its resource path and a volume.
+struct SoundRecord {
+    std::string sound;
+    float volume = 1;
+};
+constexpr SettingsField<SoundRecord> kSoundFields[] = {
+    {"sound", &SoundRecord::sound},
+    {"volume", &SoundRecord::volume, 0, 1},
+};
+
+using ControllerRecord = GameController::Settings;
+constexpr SettingsField<ControllerRecord> kControllerFields[] = {
+    {"waitTimeAfterCom", &ControllerRecord::waitTimeAfterCom, 0, 30},
+};
+
+}  // namespace
+
 void GameSettingsInstaller::Read(const SettingsSection& file, const engine::Resources* resources) {
-    // Pools are made once per scene; a pool of hundreds is already a mistake.
-    constexpr std::int32_t kMaxPool = 1024;
-    const SettingsSection field = file.Section("gameFieldManager");
-    field.Read("cellsQTY", gameFieldManager.cellsQTY, 0, kMaxPool);
-    field.Read("squaresQTY", gameFieldManager.squaresQTY, 0, kMaxPool);
-    field.Read("dirChangersQTY", gameFieldManager.dirChangersQTY, 0, kMaxPool);
-    field.Read("starsQTY", gameFieldManager.starsQTY, 0, kMaxPool);
-    field.Read("teleportsQTY", gameFieldManager.teleportsQTY, 0, kMaxPool);
-    field.Read("colorChangersQTY", gameFieldManager.colorChangersQTY, 0, kMaxPool);
-    field.Read("cellGap", gameFieldManager.cellGap, 0, 10);
-
-    const SettingsSection squares = file.Section("squareManager");
-    squares.Read("timeFaded", squareManager.timeFaded, 0, 10);
-    squares.Read("transparency", squareManager.transparency, 0, 1);
-    squares.Read("timeMove", squareManager.timeMove, 0.01f, 10);
-    squares.Read("timeRotate", squareManager.timeRotate, 0, 10);
-
+    ReadRecord(file.Section("gameFieldManager"), gameFieldManager, kFieldManagerFields);
+    ReadRecord(file.Section("squareManager"), squareManager, kSquareManagerFields);
     const SettingsSection levels = file.Section("levelManager");
-    levels.Read("restartFlashTime", levelManager.restartFlashTime, 0, 10);
-    levels.Read("waitCompleteFireTime", levelManager.waitCompleteFireTime, 0, 10);
-    levels.Read("isCheckLevel", levelManager.isCheckLevel);
+    ReadRecord(levels, levelManager, kLevelManagerFields, {"auLvlComplete"});
     const SettingsSection sound = levels.Section("auLvlComplete");
-    std::string clipPath;
-    sound.Read("sound", clipPath);
-    sound.Read("volume", levelManager.auLvlComplete.Volume, 0, 1);
-    if (!clipPath.empty() && resources) {
-        levelManager.auLvlComplete.Sound = resources->loadClip(clipPath);
+    SoundRecord clip{"", levelManager.auLvlComplete.Volume};
+    ReadRecord(sound, clip, kSoundFields);
+    levelManager.auLvlComplete.Volume = clip.volume;
+    if (!clip.sound.empty() && resources) {
+        levelManager.auLvlComplete.Sound = resources->loadClip(clip.sound);
         if (!levelManager.auLvlComplete.Sound)
             engine::log().error("settings {}: the sound '{}' was not found; the level-solved sound stays silent",
-                                sound.where(), clipPath);
+                                sound.where(), clip.sound);
     }
     levelManager.editorSettings = EditorSettingsInstaller::Load(resources);
-
-    file.Section("gameCtrl").Read("waitTimeAfterCom", gameCtrl.waitTimeAfterCom, 0, 30);
+    ReadRecord(file.Section("gameCtrl"), gameCtrl, kControllerFields);
+    file.ReportUnknownMembers({"gameFieldManager", "squareManager", "levelManager", "gameCtrl"});
 }
 
 std::unique_ptr<GameSettingsInstaller> GameSettingsInstaller::Load(const engine::Resources* resources) {

@@ -2,16 +2,33 @@
 
 #include "engine/di/container.h"
 #include "games/slidebox/installers/settings_paths.h"
-#include "games/slidebox/installers/settings_section.h"
+#include "games/slidebox/installers/settings_record.h"
 
 namespace slidebox {
 
+namespace {
+
+using BoardsRecord = LeaderBoardSettings::Settings;
+constexpr SettingsField<BoardsRecord> kBoardsFields[] = {
+    {"doAuthenticate", &BoardsRecord::doAuthenticate},
+    {"leaderboardIdIOS", &BoardsRecord::leaderboardIdIOS},
+    {"leaderboardIdAndroid", &BoardsRecord::leaderboardIdAndroid},
+    {"doOpenDirectly", &BoardsRecord::doOpenDirectly},
+};
+
+constexpr SettingsField<AchievementData> kAchievementFields[] = {
+    {"nameAchievs", &AchievementData::nameAchievs},
+    {"idIOS", &AchievementData::idIOS},
+    {"idAndroid", &AchievementData::idAndroid},
+    {"value", &AchievementData::value},
+};
+
+}  // namespace
+
 void LeaderBoardSettingsInstaller::Read(const SettingsSection& file) {
     const SettingsSection boards = file.Section("leaderBoards");
-    boards.Read("doAuthenticate", leaderBoards.doAuthenticate);
-    boards.Read("leaderboardIdIOS", leaderBoards.leaderboardIdIOS);
-    boards.Read("leaderboardIdAndroid", leaderBoards.leaderboardIdAndroid);
-    boards.Read("doOpenDirectly", leaderBoards.doOpenDirectly);
+    ReadRecord(boards, leaderBoards, kBoardsFields, {"achievements"});
+    file.ReportUnknownMembers({"leaderBoards"});
     const nlohmann::json* list = boards.Array("achievements");
     if (!list) return;
     leaderBoards.achievements.clear();
@@ -19,10 +36,7 @@ void LeaderBoardSettingsInstaller::Read(const SettingsSection& file) {
         const SettingsSection entry = boards.Element((*list)[i], i, "achievements");
         if (!entry.loaded()) continue;
         AchievementData a;
-        entry.Read("nameAchievs", a.nameAchievs);
-        entry.Read("idIOS", a.idIOS);
-        entry.Read("idAndroid", a.idAndroid);
-        entry.Read("value", a.value);
+        ReadRecord(entry, a, kAchievementFields);
         leaderBoards.achievements.push_back(std::move(a));
     }
 }

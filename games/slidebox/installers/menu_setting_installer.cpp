@@ -2,40 +2,65 @@
 
 #include "engine/di/container.h"
 #include "games/slidebox/installers/settings_paths.h"
-#include "games/slidebox/installers/settings_section.h"
+#include "games/slidebox/installers/settings_record.h"
 
 namespace slidebox {
 
+namespace {
+
+using HandlerRecord = MenuHandler::Settings;
+constexpr SettingsField<HandlerRecord> kHandlerFields[] = {
+    {"gapBtnLvl", &HandlerRecord::gapBtnLvl},
+    {"qtyBtnInColumns", &HandlerRecord::qtyBtnInColumns, 0, 20},
+};
+
+using SoundRecord = BtnSoundCtrl::Settings;
+constexpr SettingsField<SoundRecord> kSoundFields[] = {
+    {"soundOn", &SoundRecord::soundOn},
+    {"soundOff", &SoundRecord::soundOff},
+    {"alphaBtnSoundOff", &SoundRecord::alphaBtnSoundOff, 0, 1},
+};
+
+using PreRecord = MenuStatePreInGame::Settings;
+constexpr SettingsField<PreRecord> kPreInGameFields[] = {
+    {"fadingTextDuration", &PreRecord::fadingTextDuration, 0, 10},
+    {"fadingBackDuration", &PreRecord::fadingBackDuration, 0, 10},
+};
+
+using BarRecord = MenuStateInGame::Settings;
+constexpr SettingsField<BarRecord> kInGameFields[] = {
+    {"alphaBtnTrn", &BarRecord::alphaBtnTrn, 0, 1},
+    {"alphaBtnStepBack", &BarRecord::alphaBtnStepBack, 0, 1},
+    {"restartFlashTime", &BarRecord::restartFlashTime, 0, 10},
+};
+
+using CompleteRecord = MenuStateLevelComplete::Settings;
+constexpr SettingsField<CompleteRecord> kLevelCompleteFields[] = {
+    {"starAnimSpeed", &CompleteRecord::starAnimSpeed, 0.01, 10},
+    {"starScaler", &CompleteRecord::starScaler, 0, 10},
+    {"durationBackAnim", &CompleteRecord::durationBackAnim, 0, 10},
+    {"colorSolve", &CompleteRecord::colorSolve},
+    {"colorSkipped", &CompleteRecord::colorSkipped},
+};
+
+using ChooseRecord = MenuStateLevelChoose::Settings;
+constexpr SettingsField<ChooseRecord> kLevelChooseFields[] = {
+    {"passedLevel", &ChooseRecord::passedLevel},
+    {"unclockedLevel", &ChooseRecord::unclockedLevel},
+    {"lockedLevel", &ChooseRecord::lockedLevel},
+};
+
+}  // namespace
+
 void MenuSettingInstaller::Read(const SettingsSection& file) {
-    const SettingsSection handler = file.Section("menuHandler");
-    handler.Read("gapBtnLvl", menuHandler.gapBtnLvl);
-    handler.Read("qtyBtnInColumns", menuHandler.qtyBtnInColumns, 0, 20);
-
-    const SettingsSection sound = file.Section("btnSoundCtrl");
-    sound.Read("soundOn", btnSoundCtrl.soundOn);
-    sound.Read("soundOff", btnSoundCtrl.soundOff);
-    sound.Read("alphaBtnSoundOff", btnSoundCtrl.alphaBtnSoundOff, 0, 1);
-
-    const SettingsSection pre = file.Section("preInGame");
-    pre.Read("fadingTextDuration", preInGame.fadingTextDuration, 0, 10);
-    pre.Read("fadingBackDuration", preInGame.fadingBackDuration, 0, 10);
-
-    const SettingsSection bar = file.Section("inGame");
-    bar.Read("alphaBtnTrn", inGame.alphaBtnTrn, 0, 1);
-    bar.Read("alphaBtnStepBack", inGame.alphaBtnStepBack, 0, 1);
-    bar.Read("restartFlashTime", inGame.restartFlashTime, 0, 10);
-
-    const SettingsSection complete = file.Section("levelsComplete");
-    complete.Read("starAnimSpeed", levelsComplete.starAnimSpeed, 0.01f, 10);
-    complete.Read("starScaler", levelsComplete.starScaler, 0, 10);
-    complete.Read("durationBackAnim", levelsComplete.durationBackAnim, 0, 10);
-    complete.Read("colorSolve", levelsComplete.colorSolve);
-    complete.Read("colorSkipped", levelsComplete.colorSkipped);
-
-    const SettingsSection choose = file.Section("levelsChoose");
-    choose.Read("passedLevel", levelsChoose.passedLevel);
-    choose.Read("unclockedLevel", levelsChoose.unclockedLevel);
-    choose.Read("lockedLevel", levelsChoose.lockedLevel);
+    ReadRecord(file.Section("menuHandler"), menuHandler, kHandlerFields);
+    ReadRecord(file.Section("btnSoundCtrl"), btnSoundCtrl, kSoundFields);
+    ReadRecord(file.Section("preInGame"), preInGame, kPreInGameFields);
+    ReadRecord(file.Section("inGame"), inGame, kInGameFields);
+    ReadRecord(file.Section("levelsComplete"), levelsComplete, kLevelCompleteFields);
+    ReadRecord(file.Section("levelsChoose"), levelsChoose, kLevelChooseFields);
+    file.ReportUnknownMembers(
+        {"menuHandler", "btnSoundCtrl", "preInGame", "inGame", "levelsComplete", "levelsChoose"});
 }
 
 std::unique_ptr<MenuSettingInstaller> MenuSettingInstaller::Load(const engine::Resources* resources) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/res/resources.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace slidebox {
@@ -43,6 +44,13 @@ const json* SettingsSection::member(const char* key) const {
 
 void SettingsSection::wrong(const char* key, const char* expected) const {
     engine::log().error("settings {} should be {}; the default is kept", at(key), expected);
+}
+
+void SettingsSection::ReportUnknownMembers(const std::vector<const char*>& known) const {
+    if (!loaded_) return;
+    for (auto it = object_.begin(); it != object_.end(); ++it)
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
+            engine::log().warn("settings {} is not a setting of the game; it is ignored", at(it.key().c_str()));
 }
 
 SettingsSection SettingsSection::Section(const char* key) const {

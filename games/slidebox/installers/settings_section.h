@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine { class Resources; }
 
@@ -42,6 +43,10 @@ public:
     void Read(const char* key, engine::Color& out) const;
     // {"x", "y"}
     void Read(const char* key, engine::Vec2& out) const;
+
+    // Logs every member of this section whose key is not in `known` (once per
+    // member): a setting the game does not have, most likely misspelt.
+    void ReportUnknownMembers(const std::vector<const char*>& known) const;
 
     const std::string& where() const { return where_; }
 

@@ -2,20 +2,29 @@
 
 #include "engine/di/container.h"
 #include "games/slidebox/installers/settings_paths.h"
-#include "games/slidebox/installers/settings_section.h"
+#include "games/slidebox/installers/settings_record.h"
 
 namespace slidebox {
 
+namespace {
+
+using ShareRecord = ShareSettings::Settings;
+constexpr SettingsField<ShareRecord> kShareFields[] = {
+    {"reachLevel", &ShareRecord::reachLevel},
+    {"gameName", &ShareRecord::gameName},
+    {"hashTagGame", &ShareRecord::hashTagGame},
+    {"question", &ShareRecord::question},
+    {"urlAndroid", &ShareRecord::urlAndroid},
+    {"urlIOS", &ShareRecord::urlIOS},
+    {"nameSharedTexture", &ShareRecord::nameSharedTexture},
+    {"textureExtension", &ShareRecord::textureExtension},
+};
+
+}  // namespace
+
 void SharingSettingsInstaller::Read(const SettingsSection& file) {
-    const SettingsSection share = file.Section("shareSettings");
-    share.Read("reachLevel", shareSettings.reachLevel);
-    share.Read("gameName", shareSettings.gameName);
-    share.Read("hashTagGame", shareSettings.hashTagGame);
-    share.Read("question", shareSettings.question);
-    share.Read("urlAndroid", shareSettings.urlAndroid);
-    share.Read("urlIOS", shareSettings.urlIOS);
-    share.Read("nameSharedTexture", shareSettings.nameSharedTexture);
-    share.Read("textureExtension", shareSettings.textureExtension);
+    ReadRecord(file.Section("shareSettings"), shareSettings, kShareFields);
+    file.ReportUnknownMembers({"shareSettings"});
 }
 
 std::unique_ptr<SharingSettingsInstaller> SharingSettingsInstaller::Load(const engine::Resources* resources) {

@@ -45,6 +45,9 @@ public:
     // Tells the rating screen (which opens the store page and stops asking),
     // then returns to the hub.
     void BtnRateYes();
+    // Back to the hub, once however often it is asked before the scene
+    // changes: the level list's hub button, Escape and the rating's yes.
+    void BtnHub();
     void BtnRateLater() { OnBtnRateLater.Fire(); }
     void BtnRateNo() { OnBtnRateNo.Fire(); }
     void BtnRewVideo() { OnBtnRewVideo.Fire(); }
@@ -53,7 +56,12 @@ public:
     void BtnLeaders() { OnBtnLeaders.Fire(); }
 
 protected:
+    // Escape does what the hub button does.
+    void update() override;
     void onDestroy() override;
+
+private:
+    bool leaving_ = false;
 };
 
 }  // namespace slidebox

@@ -57,6 +57,12 @@ int MenuHandler::CurrentLevel() const { return gameCtrl ? gameCtrl->CurrentLevel
 
 int MenuHandler::LevelsQty() const { return levelLoader ? levelLoader->LevelsQty() : 0; }
 
+bool MenuHandler::LevelAvailable(int levelNumber) const {
+    if (levelLoader) return levelLoader->IsLevelAvailable(levelNumber);
+    // The screens alone, without the board: the levels the list was built for.
+    return levelNumber >= 1 && levelNumber <= static_cast<int>(BtnsChooseLvl.size());
+}
+
 const AdsData* MenuHandler::AdsDataObj() const { return gameCtrl ? &gameCtrl->InitDataObj().adsData : nullptr; }
 
 const RateData* MenuHandler::RateDataObj() const { return gameCtrl ? &gameCtrl->InitDataObj().rateData : nullptr; }

@@ -83,8 +83,11 @@ public:
     float gridHeight = 0;
 
     int CurrentLevel() const;
-    // The number of levels (0 without a level manager).
+    // The number of levels, gaps included (0 without a level manager).
     int LevelsQty() const;
+    // Whether level n can be played: read by the level manager (without one,
+    // within the level list).
+    bool LevelAvailable(int levelNumber) const;
     const AdsData* AdsDataObj() const;
     const RateData* RateDataObj() const;
 

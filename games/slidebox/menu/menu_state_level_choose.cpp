@@ -7,6 +7,10 @@
 
 namespace slidebox {
 
+namespace {
+constexpr float kUnavailableAlpha = 0.4f;
+}
+
 MenuStateLevelChoose::MenuStateLevelChoose(MenuHandler& handler, const Settings& settings,
                                            const SceneObjSettings& scene)
     : MenuState(handler), settings_(settings), scene_(scene) {}
@@ -21,11 +25,15 @@ void MenuStateLevelChoose::Start() {
     if (auto* t = scene_.txtLevel.get()) t->gameObject().setActive(false);
     for (BtnChooseLevel& button : menuHandler.BtnsChooseLvl) {
         const BtnChooseLevel::Status status = button.GetStatus();
+        const std::optional<int> number = button.Number();
+        const bool available = number && menuHandler.LevelAvailable(*number);
         engine::Color colour = settings_.lockedLevel;
         if (status == BtnChooseLevel::Status::Passed) colour = settings_.passedLevel;
         if (status == BtnChooseLevel::Status::UnLocked) colour = settings_.unclockedLevel;
+        // A level whose file is missing or damaged: faded, whatever its stored status.
+        if (!available) colour = settings_.lockedLevel.withAlpha(settings_.lockedLevel.a * kUnavailableAlpha);
         if (auto* img = button.img.get()) img->setColor(colour);
-        if (auto* btn = button.btn.get()) btn->setInteractable(status != BtnChooseLevel::Status::Locked);
+        if (auto* btn = button.btn.get()) btn->setInteractable(available && status != BtnChooseLevel::Status::Locked);
     }
     levelLoadId_ = MenuEvents::OnBtnLevelLoad.Subscribe([this](std::string text) { ResponseBtnLevelLoad(text); });
 }

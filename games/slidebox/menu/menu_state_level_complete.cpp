@@ -13,6 +13,10 @@
 #include "shell/rank/rank_control.h"
 #include "shell/timer/time_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace slidebox {
 
 namespace {
@@ -30,9 +34,15 @@ MenuStateLevelComplete::MenuStateLevelComplete(MenuHandler& handler, const Setti
       inGameSettings_(inGameSettings),
       shareSettings_(shareSettings) {}
 
+int MenuStateLevelComplete::LeaderboardTotal(int level) {
+    // Summed in 64 bits: many long best times must not wrap round.
+    std::int64_t sum = 0;
+    for (int n = 1; n <= level; ++n) sum += DataSave::GetBestTime(slideboxGameIdText(), n);
+    return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
 void MenuStateLevelComplete::SubmitLeaderboard(int level) {
-    int total = 0;
-    for (int n = 1; n <= level; ++n) total += DataSave::GetBestTime(slideboxGameIdText(), n);
+    const int total = LeaderboardTotal(level);
     if (RankControl* rank = RankControl::Instance.get()) rank->Save(kLeaderboardGameId, level, total);
     else engine::log().warn("MenuStateLevelComplete: no leaderboard client; level {} is not submitted", level);
 }
@@ -68,7 +78,7 @@ void MenuStateLevelComplete::Start() {
     SetShown(sc.panelLine, true);
     SetShown(sc.panelAchievsLeaders, false);
     if (auto* t = scene_.txtLevel.get()) t->text = std::to_string(level);
-    SetShown(scene_.btnNextLevel, menuHandler.LevelsQty() >= level + 1);
+    SetShown(scene_.btnNextLevel, menuHandler.LevelAvailable(level + 1));
 
     SetShown(scene_.labelSkipped, inGameSettings_.IsAdsWatched);
     if (auto* star = scene_.star.get()) star->setColor(inGameSettings_.IsAdsWatched ? settings_.colorSkipped

@@ -44,8 +44,10 @@ public:
     void Start() override;
     void Stop() override;
 
-    // Sends (game 9, level, sum of the best times of levels 1..level) to the leaderboard.
+    // Sends (game 9, level, LeaderboardTotal(level)) to the leaderboard.
     static void SubmitLeaderboard(int level);
+    // The best times of levels 1..level summed, kept within the 32-bit range.
+    static int LeaderboardTotal(int level);
 
 private:
     void StartStarPulse();

@@ -3,7 +3,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 #include "games/slidebox/menu/menu_events.h"
-#include "shell/hub/scene_load.h"
 #include "shell/timer/time_manager.h"
 #include "shell/ui/theme.h"
 #include "shell/ui/widgets.h"
@@ -80,8 +79,8 @@ void buildLevelList(GameObject& canvas, SlideboxUi& ui, MenuEvents& events) {
     GameObject& panel = screenPanel(canvas, "PanelChooseLevel");
     ui.menuHandler.panelChooseLevel.reset(&panel);
     engine::World& world = canvas.world();
-    widgets::button(panel, "HubBtn", "返回", {-250, kRowOneY}, kSmallButton, ButtonKind::Secondary,
-                    [&world] { SceneLoad::ReturnToHub(world); });
+    eventButton(panel, "HubBtn", "返回", {-250, kRowOneY}, kSmallButton, ButtonKind::Secondary, events,
+                &MenuEvents::BtnHub);
     topTitle(panel, "Title", "方块迷途");
     widgets::label(panel, "Subtitle", "选择关卡", {0, kRowTwoY}, {400, 60}, theme::bodySize, theme::inkMuted);
 

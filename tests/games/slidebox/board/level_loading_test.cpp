@@ -1,4 +1,4 @@
-// Level files and the grid: numbering by sort, the grid's layout and
+// Level files and the grid: numbering by file name, the grid's layout and
 // neighbours, placing objects from the pools, bad files and the level check.
 #include "board_fixture.h"
 #include "tests/support/log_capture.h"
@@ -14,25 +14,42 @@ protected:
     testing_support::LogCapture log;
 };
 
-TEST_F(LevelLoadingTest, LevelsAreNumberedByTheirRankAfterSorting) {
-    board.WriteLevel("a.json", LevelJson(7, {"R> . r"}));
-    board.WriteLevel("b.json", LevelJson(3, {"G> . g", ". . ."}));
-    board.WriteLevel("c.json", "{not json");
+TEST_F(LevelLoadingTest, LevelsKeepTheNumberOfTheirFileNameAndAMissingOrDamagedOneLeavesAGap) {
+    board.WriteLevel("Level07.json", LevelJson(7, {"R> . r"}));
+    board.WriteLevel("Level03.json", LevelJson(3, {"G> . g", ". . ."}));
+    board.WriteLevel("Level05.json", "{\"levelNumber\": 5, \"cellsSize\": {\"x\"");  // cut short
+    board.WriteLevel("Level06.json", LevelJson(9, {"B> . b"}));  // says 9: the name decides
+    board.WriteLevel("Level3.json", LevelJson(3, {"Y> y"}));     // a second file for level 3
+    board.WriteLevel("notes.json", LevelJson(1, {"Y> y"}));      // no number in its name
     board.Start();
-    EXPECT_EQ(board.levels->LevelsQty(), 2);
-    EXPECT_TRUE(log.contains("Levels/c is not a JSON object"));
-    board.levels->LoadLevel(1);
-    EXPECT_EQ(board.field->GridDimension(), (std::pair<int, int>{2, 3}));
-    EXPECT_EQ(board.Layout(), (std::vector<std::string>{"G> . .", ". . ."}));
-    board.levels->LoadLevel(2);
-    EXPECT_EQ(board.Layout(), (std::vector<std::string>{"R> . ."}));
 
-    for (int outside : {0, 3, -1}) {
+    EXPECT_EQ(board.levels->LevelsQty(), 7);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(board.levels->IsLevelAvailable(n), n == 3 || n == 6 || n == 7) << "level " << n;
+    EXPECT_TRUE(log.contains("Level file Levels/Level05 is damaged: the level text is not JSON; level 5 is unavailable"));
+    EXPECT_TRUE(log.contains("Levels/Level03 and Levels/Level3 both name level 3; Levels/Level3 is skipped"));
+    EXPECT_TRUE(log.contains("Levels/notes has no level number"));
+    EXPECT_TRUE(log.contains("Levels/Level06 says levelNumber 9; it is level 6"));
+    EXPECT_TRUE(log.contains("There is no level file for level 1-2, 4 in Levels"));
+
+    struct Played { int level; std::vector<std::string> layout; };
+    for (const Played& p : {Played{3, {"G> . .", ". . ."}}, Played{6, {"B> . ."}}, Played{7, {"R> . ."}}}) {
+        board.levels->LoadLevel(p.level);
+        EXPECT_EQ(board.Layout(), p.layout) << "level " << p.level;
+    }
+    for (int gap : {5, 4}) {
+        log.clear();
+        board.levels->LoadLevel(gap);
+        EXPECT_TRUE(log.contains("Level " + std::to_string(gap) + " is unavailable: ")) << gap;
+        EXPECT_TRUE(board.levels->ListFieldObjs().empty());
+        EXPECT_FALSE(board.field->Squares()[0]->IsActive());  // the previous level is cleared
+    }
+    EXPECT_TRUE(log.contains("Level 4 is unavailable: there is no level file for it"));
+    for (int outside : {0, 8, -1}) {
         log.clear();
         board.levels->LoadLevel(outside);
         EXPECT_TRUE(log.contains("Level number " + std::to_string(outside) + " doesn't exist"));
         EXPECT_TRUE(board.levels->ListFieldObjs().empty());
-        EXPECT_FALSE(board.field->Squares()[0]->IsActive());  // the previous level is cleared
     }
 }
 
@@ -92,10 +109,10 @@ TEST_F(LevelLoadingTest, ObjectsComeFromThePoolsInEntryOrderAndAnExhaustedPoolIs
 
 TEST_F(LevelLoadingTest, MalformedFilesLoadWhatIsThereWithoutReadingPastTheEntries) {
     // Two entries for a 2 × 3 grid, a size that is not a number and an unknown block value.
-    board.WriteLevel("short.json",
+    board.WriteLevel("short1.json",
                      R"({"levelNumber":1,"cellsSize":{"x":2,"y":3},"scaleCoeff":1,"levelSqs":[)"
                      R"({"block":5,"color":{"r":1,"g":0,"b":0,"a":1},"direction":0},{"block":9}]})");
-    board.WriteLevel("odd.json", R"({"levelNumber":2,"cellsSize":{"x":"two","y":2.9},"scaleCoeff":1,"levelSqs":7})");
+    board.WriteLevel("odd2.json", R"({"levelNumber":2,"cellsSize":{"x":"two","y":2.9},"scaleCoeff":1,"levelSqs":7})");
     board.Start();
     board.levels->LoadLevel(1);
     EXPECT_TRUE(log.contains("has 2 entries for 6 cells"));

@@ -4,15 +4,18 @@
 #include "games/slidebox/game/game_controller.h"
 #include "games/slidebox/game/init_data.h"
 #include "games/slidebox/menu/menu_events.h"
+#include "games/slidebox/menu/menu_state_level_complete.h"
 #include "games/slidebox/prefs/prefs_center.h"
 #include "games/slidebox/social/btn_game_center_ctrls.h"
 #include "games/slidebox/social/share_ctrl.h"
 #include "games/slidebox/social/share_settings.h"
 #include "platform/share/share_sheet.h"
+#include "shell/data/data_save.h"
 #include "shell/data/progress_store.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -27,6 +30,20 @@ protected:
     engine::SettingsStore store;
     ProgressStoreBinding binding{store};
 };
+
+TEST_F(PrefsTest, TheLeaderboardTotalSumsTheBestTimesWithoutWrappingRound) {
+    using slidebox::MenuStateLevelComplete;
+    const std::string id = "方块迷途";
+    DataSave::SetBestTime(id, 1, 40);
+    DataSave::SetBestTime(id, 3, 25);  // level 2 has no time yet
+    EXPECT_EQ(MenuStateLevelComplete::LeaderboardTotal(3), 65);
+    EXPECT_EQ(MenuStateLevelComplete::LeaderboardTotal(2), 40);
+    EXPECT_EQ(MenuStateLevelComplete::LeaderboardTotal(0), 0);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (int n = 1; n <= 50; ++n) store.setInt("BestScore_" + id + "_" + std::to_string(n), kMax);
+    EXPECT_EQ(MenuStateLevelComplete::LeaderboardTotal(50), kMax);
+    EXPECT_EQ(MenuStateLevelComplete::LeaderboardTotal(1), kMax);
+}
 
 struct StatusText {
     std::optional<std::string> stored;  // nullopt: key missing

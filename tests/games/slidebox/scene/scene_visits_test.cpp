@@ -5,6 +5,7 @@
 #include "solutions_for_tests.h"
 
 #include "games/slidebox/menu/menu_events.h"
+#include "shell/core/game_data.h"
 
 #include <gtest/gtest.h>
 
@@ -76,18 +77,20 @@ TEST_P(SceneVisits, LeaveNoHandlerBehindAndTheNextVisitPlays) {
     EXPECT_TRUE(stage.WaitForLevelComplete());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, SceneVisits,
-    ::testing::Values(LeaveCase{"FromTheLevelList", [](SlideboxStage&) {}},
-                      LeaveCase{"WhilePlaying", [](SlideboxStage& s) { ASSERT_TRUE(s.OpenLevel(1)); }},
-                      LeaveCase{"FromTheLevelCompleteScreen",
-                                [](SlideboxStage& s) {
-                                    ASSERT_TRUE(s.OpenLevel(1));
-                                    for (const auto& tap : slidebox_scene_testing::SolutionOfLevel(1))
-                                        ASSERT_TRUE(s.TapSquare(tap.row, tap.column));
-                                    ASSERT_TRUE(s.WaitForLevelComplete());
-                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The screens the scene is left from.
+const LeaveCase kLeaveCases[] = {
+    {"FromTheLevelList", [](SlideboxStage&) {}},
+    {"WhilePlaying", [](SlideboxStage& s) { ASSERT_TRUE(s.OpenLevel(1)); }},
+    {"FromTheLevelCompleteScreen",
+     [](SlideboxStage& s) {
+         ASSERT_TRUE(s.OpenLevel(1));
+         for (const auto& tap : slidebox_scene_testing::SolutionOfLevel(1)) ASSERT_TRUE(s.TapSquare(tap.row, tap.column));
+         ASSERT_TRUE(s.WaitForLevelComplete());
+     }},
+};
+auto LeaveCaseName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Screens, SceneVisits, ::testing::ValuesIn(kLeaveCases), LeaveCaseName);
 
 TEST(SceneVisitsByButton, TheListsHubButtonReturnsToTheHubWithNothingLeft) {
     SlideboxStage stage;
@@ -96,5 +99,26 @@ TEST(SceneVisitsByButton, TheListsHubButtonReturnsToTheHubWithNothingLeft) {
     EXPECT_EQ(stage.world().sceneIndex(), 0);
     EXPECT_EQ(ProcessWideHandlers(), kNone);
 }
+
+// Escape goes back to the hub from every screen, as the list's hub button
+// does, also when pressed twice before the scene changes.
+class EscapeLeaves : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(EscapeLeaves, ToTheHubWithNothingLeft) {
+    SlideboxStage stage;
+    GetParam().reachScreen(stage);
+    for (int i = 0; i < 2; ++i) {
+        engine::InputEvent escape;
+        escape.kind = engine::InputEvent::Kind::Key;
+        escape.key = "Escape";
+        stage.app.backend().inject(escape);
+    }
+    stage.app.frames(2);
+    EXPECT_EQ(stage.world().sceneIndex(), 0);
+    EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
+    EXPECT_EQ(ProcessWideHandlers(), kNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EscapeLeaves, ::testing::ValuesIn(kLeaveCases), LeaveCaseName);
 
 }  // namespace slidebox_scene_visits_test

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,15 @@ inline bool SamePose(const SquarePose& a, const SquarePose& b) {
 
 class SlideboxStage {
 public:
-    SlideboxStage() : app([](ProgramOptions& o) { o.scene = 9; }) { app.frames(2); }
+    SlideboxStage() : SlideboxStage([](ProgramOptions&) {}) {}
+    // With options of its own (a copied resource folder, say).
+    explicit SlideboxStage(const std::function<void(ProgramOptions&)>& tweak)
+        : app([&tweak](ProgramOptions& o) {
+              o.scene = 9;
+              tweak(o);
+          }) {
+        app.frames(2);
+    }
 
     engine::World& world() { return app.world(); }
 

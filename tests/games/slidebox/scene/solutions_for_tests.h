@@ -10,7 +10,7 @@
 namespace slidebox_scene_testing {
 
 struct LevelToReplay {
-    int level = 0;  // 1-based, in play order
+    int level = 0;  // the level's number (its file name's)
     std::string file;
     std::vector<slidebox_tools::Tap> taps;
     bool hasTeleports = false;
@@ -21,9 +21,8 @@ inline std::vector<LevelToReplay> ShippedLevelsToReplay() {
     for (auto& s : slidebox_tools::ReadSolutionsFile(slidebox_tools::ShippedSolutionsPath()))
         byFile[s.file] = s.taps;
     std::vector<LevelToReplay> levels;
-    int number = 0;
     for (const auto& named : slidebox_tools::LoadLevelFolder(slidebox_tools::ShippedLevelsFolder())) {
-        LevelToReplay l{++number, named.file, byFile[named.file], false};
+        LevelToReplay l{named.number, named.file, byFile[named.file], false};
         for (const auto& e : named.level.levelSqs)
             if (e.block == slidebox_tools::Block::Teleport) l.hasTeleports = true;
         levels.push_back(std::move(l));

@@ -36,8 +36,19 @@ std::vector<RecordedSolution>* ShippedLevels::solutions_ = nullptr;
 
 TEST_F(ShippedLevels, AreNumberedOneByOneInPlayOrder) {
     ASSERT_GE(levels_->size(), 50u);
-    for (std::size_t i = 0; i < levels_->size(); ++i)
+    for (std::size_t i = 0; i < levels_->size(); ++i) {
+        EXPECT_EQ((*levels_)[i].number, static_cast<int>(i) + 1) << (*levels_)[i].file << ": no gap in the numbers";
         EXPECT_EQ((*levels_)[i].level.levelNumber, static_cast<int>(i) + 1) << (*levels_)[i].file;
+    }
+}
+
+TEST_F(ShippedLevels, PassTheGamesLevelCheck) {
+    for (const NamedLevel& named : *levels_) {
+        std::vector<slidebox::PlacedObject> objects;
+        for (const LevelEntry& entry : named.level.levelSqs)
+            if (entry.block != Block::Cell) objects.push_back({entry.block, entry.color});
+        EXPECT_EQ(slidebox::CheckLevelObjects(objects), std::vector<std::string>{}) << named.file;
+    }
 }
 
 TEST_F(ShippedLevels, FitThePoolsAndTheScreen) {
