@@ -1,5 +1,6 @@
 #include "games/slidebox/slidebox_game.h"
 
 #include "games/slidebox/scene/slidebox_scene.h"
+#include "games/slidebox/slidebox_identity.h"
 
-GameEntry SlideboxGame() { return {GameData::GameName::方块迷途, slidebox::BuildSlideboxScene}; }
+GameEntry SlideboxGame() { return {slidebox::kGame.game, slidebox::BuildSlideboxScene}; }

@@ -115,13 +115,13 @@ const LevelData* LevelManager::Level(int levelNumber) const {
 void LevelManager::Initialize() {
     if (asyncProcessor) listLevelData = ReadLevels(asyncProcessor->world());
     levelsQty = static_cast<int>(listLevelData.size());  // gaps included: they keep the numbers after them
-    hoverId = starHoverSignal.Subscribe([this] { ResponseStarHover(); });
-    unHoverId = starUnHoverSignal.Subscribe([this] { ResponseStarUnHover(); });
+    starHover = play::Subscription::To(starHoverSignal, [this] { ResponseStarHover(); });
+    starUnHover = play::Subscription::To(starUnHoverSignal, [this] { ResponseStarUnHover(); });
 }
 
 void LevelManager::Dispose() {
-    starHoverSignal.Unsubscribe(std::exchange(hoverId, 0));
-    starUnHoverSignal.Unsubscribe(std::exchange(unHoverId, 0));
+    starHover.reset();
+    starUnHover.reset();
 }
 
 void LevelManager::LoadLevel(int levelNumber, float alphaOfObjs) {

@@ -12,6 +12,7 @@
 #include "games/slidebox/field/editor_settings.h"
 #include "games/slidebox/field/game_field_manager.h"
 #include "games/slidebox/rules.h"
+#include "shell/play/subscription.h"
 
 #include <optional>
 #include <string>
@@ -89,8 +90,7 @@ private:
     std::vector<FieldObject*> listFieldObjs;
     int levelStars = 0;
     int hoverStars = 0;
-    StarHoverSignal::Id hoverId = 0;
-    StarUnHoverSignal::Id unHoverId = 0;
+    play::Subscription starHover, starUnHover;
 };
 
 }  // namespace slidebox

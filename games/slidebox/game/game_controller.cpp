@@ -57,20 +57,15 @@ void GameController::Initialize() {
         PrefsCenter::SetIsSoundOn(true);
         PrefsCenter::SetGameEnterCount(1);
     }
-    restartId_ = restartSignal_.Subscribe([this] { ResponseRestart(); });
-    completeId_ = completeLevelSignal_.Subscribe([this] { ResponseCompleteLvl(); });
-    nextId_ = nextLevelSignal_.Subscribe([this] { ResponseNextLevel(); });
-    loadId_ = loadLevelSignal_.Subscribe([this](int n) { ResponseLevelLoad(n); });
-    rewardedId_ = finishedRewardedAdSignal_.Subscribe([this] { ReponseFinishedRewAd(); });
+    subscriptions_.push_back(play::Subscription::To(restartSignal_, [this] { ResponseRestart(); }));
+    subscriptions_.push_back(play::Subscription::To(completeLevelSignal_, [this] { ResponseCompleteLvl(); }));
+    subscriptions_.push_back(play::Subscription::To(nextLevelSignal_, [this] { ResponseNextLevel(); }));
+    subscriptions_.push_back(play::Subscription::To(loadLevelSignal_, [this](int n) { ResponseLevelLoad(n); }));
+    subscriptions_.push_back(play::Subscription::To(finishedRewardedAdSignal_, [this] { ReponseFinishedRewAd(); }));
 }
 
 void GameController::Dispose() {
-    restartSignal_.Unsubscribe(restartId_);
-    completeLevelSignal_.Unsubscribe(completeId_);
-    nextLevelSignal_.Unsubscribe(nextId_);
-    loadLevelSignal_.Unsubscribe(loadId_);
-    finishedRewardedAdSignal_.Unsubscribe(rewardedId_);
-    restartId_ = completeId_ = nextId_ = rewardedId_ = loadId_ = 0;
+    subscriptions_.clear();
 }
 
 void GameController::Tick() {

@@ -9,8 +9,10 @@
 #include "games/slidebox/core/signals.h"
 #include "games/slidebox/game/game_states.h"
 #include "games/slidebox/game/init_data.h"
+#include "shell/play/subscription.h"
 
 #include <memory>
+#include <vector>
 
 namespace slidebox {
 
@@ -81,8 +83,7 @@ private:
     std::unique_ptr<InitData> initData_;
     int interAdCount_ = 0;
     float postGameWaitTime_ = 0;
-    engine::di::Signal<>::Id restartId_ = 0, completeId_ = 0, nextId_ = 0, rewardedId_ = 0;
-    engine::di::Signal<int>::Id loadId_ = 0;
+    std::vector<play::Subscription> subscriptions_;  // from Initialize until Dispose
 };
 
 }  // namespace slidebox

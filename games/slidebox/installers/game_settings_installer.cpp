@@ -53,13 +53,13 @@ constexpr SettingsField<LevelRecord> kLevelManagerFields[] = {
 };
 
 // The level-solved sound: a clip by its resource path and a volume.
-struct SoundRecord {
+struct ClipRecord {
     std::string sound;
     float volume = 1;
 };
-constexpr SettingsField<SoundRecord> kSoundFields[] = {
-    {"sound", &SoundRecord::sound},
-    {"volume", &SoundRecord::volume, 0, 1},
+constexpr SettingsField<ClipRecord> kClipFields[] = {
+    {"sound", &ClipRecord::sound},
+    {"volume", &ClipRecord::volume, 0, 1},
 };
 
 using ControllerRecord = GameController::Settings;
@@ -75,8 +75,8 @@ void GameSettingsInstaller::Read(const SettingsSection& file, const engine::Reso
     const SettingsSection levels = file.Section("levelManager");
     ReadRecord(levels, levelManager, kLevelManagerFields, {"auLvlComplete"});
     const SettingsSection sound = levels.Section("auLvlComplete");
-    SoundRecord clip{"", levelManager.auLvlComplete.Volume};
-    ReadRecord(sound, clip, kSoundFields);
+    ClipRecord clip{"", levelManager.auLvlComplete.Volume};
+    ReadRecord(sound, clip, kClipFields);
     levelManager.auLvlComplete.Volume = clip.volume;
     if (!clip.sound.empty() && resources) {
         levelManager.auLvlComplete.Sound = resources->loadClip(clip.sound);

@@ -12,12 +12,11 @@ BtnSoundCtrl::BtnSoundCtrl(const Settings& settings, const SceneSettings& scene,
 
 void BtnSoundCtrl::Initialize() {
     ShowSwitch(PrefsCenter::IsSoundOn());
-    soundId_ = MenuEvents::OnBtnSound.Subscribe([this] { ResponseBtnSound(); });
+    sound_ = play::Subscription::To(MenuEvents::OnBtnSound, [this] { ResponseBtnSound(); });
 }
 
 void BtnSoundCtrl::Dispose() {
-    MenuEvents::OnBtnSound.Unsubscribe(soundId_);
-    soundId_ = 0;
+    sound_.reset();
 }
 
 void BtnSoundCtrl::ResponseBtnSound() {

@@ -3,6 +3,7 @@
 // switch (on: full alpha; off: the off face, dimmed); a press flips it.
 #include "engine/di/signal.h"
 #include "engine/ui/graphic.h"
+#include "shell/play/subscription.h"
 
 #include <string>
 
@@ -34,7 +35,7 @@ private:
     Settings settings_;
     SceneSettings scene_;
     MenuHandler& menuHandler_;
-    engine::di::Signal<>::Id soundId_ = 0;
+    play::Subscription sound_;
 };
 
 }  // namespace slidebox

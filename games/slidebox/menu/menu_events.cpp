@@ -1,7 +1,5 @@
 #include "games/slidebox/menu/menu_events.h"
 
-#include "engine/core/world.h"
-#include "engine/ui/event_system.h"
 #include "shell/hub/scene_load.h"
 
 namespace slidebox {
@@ -12,14 +10,8 @@ void MenuEvents::BtnRateYes() {
 }
 
 void MenuEvents::BtnHub() {
-    if (leaving_) return;
-    leaving_ = true;
-    SceneLoad::ReturnToHub(world());
-}
-
-void MenuEvents::update() {
-    auto* events = world().system<engine::EventSystem>();
-    if (events && events->keyPressed("Escape")) BtnHub();
+    if (play::HubExit* exit = hubExit.get()) exit->Leave();
+    else SceneLoad::ReturnToHub(world());  // the screens alone, without the scene's frame
 }
 
 void MenuEvents::onDestroy() {

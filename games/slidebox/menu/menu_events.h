@@ -4,7 +4,9 @@
 // to the events it handles when it starts and lets go of them when it stops,
 // so the events outlive the scene but no handler outlives its screen.
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/di/signal.h"
+#include "shell/play/hub_exit.h"
 
 #include <functional>
 #include <string>
@@ -45,9 +47,12 @@ public:
     // Tells the rating screen (which opens the store page and stops asking),
     // then returns to the hub.
     void BtnRateYes();
-    // Back to the hub, once however often it is asked before the scene
-    // changes: the level list's hub button, Escape and the rating's yes.
+    // Back to the hub through the scene's HubExit, once however often it is
+    // asked before the scene changes: the level list's hub button and the
+    // rating's yes (Escape reaches the same HubExit by itself).
     void BtnHub();
+
+    engine::Ref<play::HubExit> hubExit;  // set by the scene
     void BtnRateLater() { OnBtnRateLater.Fire(); }
     void BtnRateNo() { OnBtnRateNo.Fire(); }
     void BtnRewVideo() { OnBtnRewVideo.Fire(); }
@@ -56,12 +61,7 @@ public:
     void BtnLeaders() { OnBtnLeaders.Fire(); }
 
 protected:
-    // Escape does what the hub button does.
-    void update() override;
     void onDestroy() override;
-
-private:
-    bool leaving_ = false;
 };
 
 }  // namespace slidebox

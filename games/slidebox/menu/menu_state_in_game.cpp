@@ -6,14 +6,12 @@
 #include "games/slidebox/menu/menu_events.h"
 #include "games/slidebox/menu/menu_handler.h"
 #include "games/slidebox/menu/menu_ui_helpers.h"
+#include "games/slidebox/slidebox_identity.h"
 #include "games/slidebox/steps/step_manager.h"
 #include "shell/timer/time_manager.h"
 
 namespace slidebox {
 
-namespace {
-constexpr int kSlideboxGameId = 9;
-}
 
 MenuStateInGame::MenuStateInGame(MenuHandler& handler, Settings& settings, const SceneObjSettings& scene)
     : MenuState(handler), settings_(settings), scene_(scene) {}
@@ -30,7 +28,7 @@ void MenuStateInGame::Start() {
     }
     SetAlpha(scene_.txtLevel, 1);
     if (auto* timer = TimeManager::nInstace.get()) {
-        timer->SetTimer(kSlideboxGameId, 0);
+        timer->SetTimer(kGame.number(), 0);
         timer->StarTime(scene_.txtTime.get());
     } else {
         engine::log().error("MenuStateInGame: no TimeManager in the scene; the play time is not counted");
@@ -41,14 +39,16 @@ void MenuStateInGame::Start() {
     if (ads && ads->isUnityAdsEnabled) AdsCtrl::GetInstance();
     SetShown(scene_.btnRewVideo, false);
 
-    if (signalMakeStep) makeStepId_ = signalMakeStep->Subscribe([this] { UpdateStepBackLook(); });
-    restartId_ = MenuEvents::OnBtnRestart.Subscribe([this] { ResponseRestart(); });
-    transparentId_ = MenuEvents::OnBtnTransparentMaker.Subscribe([this] { ResponseTransparent(); });
-    stepBackId_ = MenuEvents::OnBtnStepBack.Subscribe([this] { ResponseStepBack(); });
-    homeId_ = MenuEvents::OnBtnHome.Subscribe([this] { menuHandler.ResponseBtnHome(); });
-    rewVideoId_ = MenuEvents::OnBtnRewVideo.Subscribe([] { AdsCtrl::GetInstance().RewardedVideo(); });
+    auto& s = subscriptions_;
+    if (signalMakeStep) s.push_back(play::Subscription::To(*signalMakeStep, [this] { UpdateStepBackLook(); }));
+    s.push_back(play::Subscription::To(MenuEvents::OnBtnRestart, [this] { ResponseRestart(); }));
+    s.push_back(play::Subscription::To(MenuEvents::OnBtnTransparentMaker, [this] { ResponseTransparent(); }));
+    s.push_back(play::Subscription::To(MenuEvents::OnBtnStepBack, [this] { ResponseStepBack(); }));
+    s.push_back(play::Subscription::To(MenuEvents::OnBtnHome, [this] { menuHandler.ResponseBtnHome(); }));
+    s.push_back(play::Subscription::To(MenuEvents::OnBtnRewVideo, [] { AdsCtrl::GetInstance().RewardedVideo(); }));
     if (AdsCtrl::Exists())
-        videoFinishedId_ = AdsCtrl::GetInstance().OnRewVideoFinished.Subscribe([this] { ResponseVideoFinished(); });
+        s.push_back(play::Subscription::To(AdsCtrl::GetInstance().OnRewVideoFinished,
+                                           [this] { ResponseVideoFinished(); }));
 }
 
 void MenuStateInGame::ResponseRestart() {
@@ -99,14 +99,7 @@ void MenuStateInGame::Stop() {
     SetShown(scene_.btnRewVideo, false);
     if (auto* t = scene_.txtLevel.get()) t->gameObject().setActive(false);
     flashSequence_.kill();
-    if (signalMakeStep) signalMakeStep->Unsubscribe(makeStepId_);
-    MenuEvents::OnBtnRestart.Unsubscribe(restartId_);
-    MenuEvents::OnBtnTransparentMaker.Unsubscribe(transparentId_);
-    MenuEvents::OnBtnStepBack.Unsubscribe(stepBackId_);
-    MenuEvents::OnBtnHome.Unsubscribe(homeId_);
-    MenuEvents::OnBtnRewVideo.Unsubscribe(rewVideoId_);
-    if (AdsCtrl::Exists()) AdsCtrl::GetInstance().OnRewVideoFinished.Unsubscribe(videoFinishedId_);
-    makeStepId_ = restartId_ = transparentId_ = stepBackId_ = homeId_ = rewVideoId_ = videoFinishedId_ = 0;
+    subscriptions_.clear();
 }
 
 }  // namespace slidebox

@@ -6,6 +6,9 @@
 #include "engine/ui/graphic.h"
 #include "games/slidebox/core/signals.h"
 #include "games/slidebox/menu/menu_state.h"
+#include "shell/play/subscription.h"
+
+#include <vector>
 
 namespace slidebox {
 
@@ -54,8 +57,7 @@ private:
     Settings& settings_;
     const SceneObjSettings& scene_;
     engine::Sequence flashSequence_;
-    engine::di::Signal<>::Id makeStepId_ = 0, restartId_ = 0, transparentId_ = 0, stepBackId_ = 0, homeId_ = 0,
-                             rewVideoId_ = 0, videoFinishedId_ = 0;
+    std::vector<play::Subscription> subscriptions_;  // from Start until Stop
 };
 
 }  // namespace slidebox

@@ -35,7 +35,8 @@ void MenuStateLevelChoose::Start() {
         if (auto* img = button.img.get()) img->setColor(colour);
         if (auto* btn = button.btn.get()) btn->setInteractable(available && status != BtnChooseLevel::Status::Locked);
     }
-    levelLoadId_ = MenuEvents::OnBtnLevelLoad.Subscribe([this](std::string text) { ResponseBtnLevelLoad(text); });
+    levelLoad_ =
+        play::Subscription::To(MenuEvents::OnBtnLevelLoad, [this](std::string text) { ResponseBtnLevelLoad(text); });
 }
 
 void MenuStateLevelChoose::ResponseBtnLevelLoad(const std::string& text) {
@@ -57,8 +58,7 @@ void MenuStateLevelChoose::Stop() {
     SetShown(sc.panelAchievsLeaders, false);
     SetShown(sc.uiBackGround, false);
     SetShown(sc.panelInGame, true);
-    MenuEvents::OnBtnLevelLoad.Unsubscribe(levelLoadId_);
-    levelLoadId_ = 0;
+    levelLoad_.reset();
 }
 
 }  // namespace slidebox

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "games/slidebox/core/signals.h"
 #include "games/slidebox/menu/menu_state.h"
+#include "shell/play/subscription.h"
 
 #include <string>
 
@@ -34,7 +35,7 @@ public:
 private:
     const Settings& settings_;
     const SceneObjSettings& scene_;
-    engine::di::Signal<std::string>::Id levelLoadId_ = 0;
+    play::Subscription levelLoad_;
 };
 
 }  // namespace slidebox

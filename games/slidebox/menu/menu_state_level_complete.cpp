@@ -7,22 +7,16 @@
 #include "games/slidebox/menu/menu_ui_helpers.h"
 #include "games/slidebox/prefs/prefs_center.h"
 #include "games/slidebox/social/share_ctrl.h"
+#include "games/slidebox/slidebox_identity.h"
 #include "games/slidebox/social/share_settings.h"
 #include "shell/core/game_data.h"
 #include "shell/data/data_save.h"
 #include "shell/rank/rank_control.h"
+#include "shell/play/level_progress.h"
 #include "shell/timer/time_manager.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace slidebox {
 
-namespace {
-constexpr int kLeaderboardGameId = 9;
-std::string slideboxGameIdText() { return ToString(GameData::GameName::方块迷途); }
-}  // namespace
 
 MenuStateLevelComplete::MenuStateLevelComplete(MenuHandler& handler, const Settings& settings,
                                                const SceneObjSettings& scene,
@@ -34,16 +28,11 @@ MenuStateLevelComplete::MenuStateLevelComplete(MenuHandler& handler, const Setti
       inGameSettings_(inGameSettings),
       shareSettings_(shareSettings) {}
 
-int MenuStateLevelComplete::LeaderboardTotal(int level) {
-    // Summed in 64 bits: many long best times must not wrap round.
-    std::int64_t sum = 0;
-    for (int n = 1; n <= level; ++n) sum += DataSave::GetBestTime(slideboxGameIdText(), n);
-    return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
-}
+int MenuStateLevelComplete::LeaderboardTotal(int level) { return play::LevelProgress(kGame).BestTimeTotal(level); }
 
 void MenuStateLevelComplete::SubmitLeaderboard(int level) {
     const int total = LeaderboardTotal(level);
-    if (RankControl* rank = RankControl::Instance.get()) rank->Save(kLeaderboardGameId, level, total);
+    if (RankControl* rank = RankControl::Instance.get()) rank->Save(kGame.number(), level, total);
     else engine::log().warn("MenuStateLevelComplete: no leaderboard client; level {} is not submitted", level);
 }
 
@@ -61,10 +50,12 @@ void MenuStateLevelComplete::Start() {
     int seconds = 0;
     if (auto* timer = TimeManager::nInstace.get()) {
         timer->StopTime();
-        seconds = timer->GetTimer(kLeaderboardGameId);
+        seconds = timer->GetTimer(kGame.number());
     }
     if (auto* t = scene_.hsTime.get()) t->text = std::string("耗时: ").append(std::to_string(seconds));
-    DataSave::SetBestTime(slideboxGameIdText(), level, seconds);
+    // Under a second reads 0, which is no time: it must not wipe a best time kept before.
+    if (seconds > 0) DataSave::SetBestTime(kGame.bestTimeId, level, seconds);
+    else engine::log().warn("MenuStateLevelComplete: level {} took under a second; no best time is stored", level);
 
     // Once per completion: the screen opens again for the same one after the rating prompt.
     const int completion = PrefsCenter::LevelsCompleteQTY();
@@ -85,12 +76,13 @@ void MenuStateLevelComplete::Start() {
                                                                                     : settings_.colorSolve);
     StartStarPulse();
 
-    nextId_ = MenuEvents::OnBtnNextLevel.Subscribe([this] {
+    subscriptions_.push_back(play::Subscription::To(MenuEvents::OnBtnNextLevel, [this] {
         if (nextLevelTrigger) nextLevelTrigger->Fire();
-    });
-    selectId_ = MenuEvents::OnBtnSelectLevel.Subscribe([this] { menuHandler.ChangeState(MenuStates::LevelChoose); });
-    homeId_ = MenuEvents::OnBtnHome.Subscribe([this] { menuHandler.ResponseBtnHome(); });
-    shareId_ = MenuEvents::OnBtnShare.Subscribe([this] { ResponseShare(); });
+    }));
+    subscriptions_.push_back(play::Subscription::To(MenuEvents::OnBtnSelectLevel,
+                                                    [this] { menuHandler.ChangeState(MenuStates::LevelChoose); }));
+    subscriptions_.push_back(play::Subscription::To(MenuEvents::OnBtnHome, [this] { menuHandler.ResponseBtnHome(); }));
+    subscriptions_.push_back(play::Subscription::To(MenuEvents::OnBtnShare, [this] { ResponseShare(); }));
     // The level is kept by value: the handler outlives this screen and the scene.
     MenuEvents::OnSavePH = [level] { SubmitLeaderboard(level); };
 
@@ -143,11 +135,7 @@ void MenuStateLevelComplete::Stop() {
     revealObjects_.kill();
     starPulse_.kill();
     if (auto* star = scene_.star.get(); star && starScaleKept_) star->gameObject().setLocalScale(starScale_);
-    MenuEvents::OnBtnNextLevel.Unsubscribe(nextId_);
-    MenuEvents::OnBtnSelectLevel.Unsubscribe(selectId_);
-    MenuEvents::OnBtnHome.Unsubscribe(homeId_);
-    MenuEvents::OnBtnShare.Unsubscribe(shareId_);
-    nextId_ = selectId_ = homeId_ = shareId_ = 0;
+    subscriptions_.clear();
 }
 
 }  // namespace slidebox

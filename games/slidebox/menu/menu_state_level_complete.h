@@ -9,6 +9,9 @@
 #include "games/slidebox/core/signals.h"
 #include "games/slidebox/menu/menu_state.h"
 #include "games/slidebox/menu/menu_state_in_game.h"
+#include "shell/play/subscription.h"
+
+#include <vector>
 
 namespace slidebox {
 
@@ -61,7 +64,7 @@ private:
     engine::TweenHandle backFade_, revealObjects_;
     engine::Vec3 starScale_{1, 1, 1};
     bool starScaleKept_ = false;
-    engine::di::Signal<>::Id nextId_ = 0, selectId_ = 0, homeId_ = 0, shareId_ = 0;
+    std::vector<play::Subscription> subscriptions_;  // from Start until Stop
 };
 
 }  // namespace slidebox

@@ -12,9 +12,9 @@ namespace slidebox {
 
 void MenuStateRate::Start() {
     SetShown(menuHandler.scSettings().panelRate, true);
-    yesId_ = MenuEvents::OnBtnRateYes.Subscribe([this] { ResponseYes(); });
-    laterId_ = MenuEvents::OnBtnRateLater.Subscribe([this] { ResponseLater(); });
-    noId_ = MenuEvents::OnBtnRateNo.Subscribe([this] { ResponseNo(); });
+    subscriptions_.push_back(play::Subscription::To(MenuEvents::OnBtnRateYes, [this] { ResponseYes(); }));
+    subscriptions_.push_back(play::Subscription::To(MenuEvents::OnBtnRateLater, [this] { ResponseLater(); }));
+    subscriptions_.push_back(play::Subscription::To(MenuEvents::OnBtnRateNo, [this] { ResponseNo(); }));
 }
 
 void MenuStateRate::ResponseYes() {
@@ -40,10 +40,7 @@ void MenuStateRate::ResponseNo() {
 
 void MenuStateRate::Stop() {
     SetShown(menuHandler.scSettings().panelRate, false);
-    MenuEvents::OnBtnRateYes.Unsubscribe(yesId_);
-    MenuEvents::OnBtnRateLater.Unsubscribe(laterId_);
-    MenuEvents::OnBtnRateNo.Unsubscribe(noId_);
-    yesId_ = laterId_ = noId_ = 0;
+    subscriptions_.clear();
 }
 
 }  // namespace slidebox

@@ -3,6 +3,9 @@
 // "later" asks again after some more completions, "no" never asks again.
 #include "engine/di/signal.h"
 #include "games/slidebox/menu/menu_state.h"
+#include "shell/play/subscription.h"
+
+#include <vector>
 
 namespace slidebox {
 
@@ -20,7 +23,7 @@ public:
     void ResponseNo();
 
 private:
-    engine::di::Signal<>::Id yesId_ = 0, laterId_ = 0, noId_ = 0;
+    std::vector<play::Subscription> subscriptions_;  // from Start until Stop
 };
 
 }  // namespace slidebox

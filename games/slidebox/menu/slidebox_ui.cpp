@@ -3,6 +3,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 #include "games/slidebox/menu/menu_events.h"
+#include "games/slidebox/slidebox_identity.h"
+#include "shell/play/hub_exit.h"
+#include "shell/play/member_action.h"
 #include "shell/timer/time_manager.h"
 #include "shell/ui/theme.h"
 #include "shell/ui/widgets.h"
@@ -32,10 +35,7 @@ GameObject& screenPanel(GameObject& canvas, const std::string& name) { return wi
 // A button that calls `press` on the scene's MenuEvents when tapped.
 engine::Button& eventButton(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
                             ButtonKind kind, MenuEvents& events, void (MenuEvents::*press)()) {
-    engine::Ref<MenuEvents> target(events);
-    return widgets::button(parent, name, text, pos, size, kind, [target, press] {
-        if (auto* e = target.get()) (e->*press)();
-    });
+    return widgets::button(parent, name, text, pos, size, kind, play::MemberAction(events, press));
 }
 
 // A level button: its label is its level number, and a press hands that label on.
@@ -212,6 +212,12 @@ SlideboxUi BuildSlideboxUi(engine::World& world) {
     ui.canvas = &root;
     MenuEvents& events = root.addComponent<MenuEvents>();
     ui.menuEvents = &events;
+    // Leaving for the hub, once; Escape leaves as the hub button does. The
+    // leaderboard submission is not made here: MenuEvents makes it when the
+    // scene ends, however it ends.
+    auto& exit = root.addComponent<play::HubExit>();
+    exit.gameNumber = kGame.number();
+    events.hubExit.reset(&exit);
     root.addComponent<TimeManager>();
 
     // Drawn in this order: the backdrop of the menus, the bars, the screens, the prompt.

@@ -49,24 +49,22 @@ SquareManager::SquareManager(const Settings& s, GameFieldManager& field, AsyncPr
       audioPlayer(player),
       squares(field.Squares()) {}
 
-SquareManager::~SquareManager() {
-    // The collision events are process-wide: never leave a handler to this object on them.
-    SquareCollisionDetector::OnCollideEnter.Unsubscribe(std::exchange(enterId, 0));
-    SquareCollisionDetector::OnCollideExit.Unsubscribe(std::exchange(exitId, 0));
-}
+SquareManager::~SquareManager() = default;
 
 void SquareManager::Initialize() {
-    enterId = SquareCollisionDetector::OnCollideEnter.Subscribe(
+    collideEnter = play::Subscription::To(
+        SquareCollisionDetector::OnCollideEnter,
         [this](engine::GameObject& square, engine::GameObject& other) { ResponseSqCollide(square, other); });
-    exitId = SquareCollisionDetector::OnCollideExit.Subscribe(
+    collideExit = play::Subscription::To(
+        SquareCollisionDetector::OnCollideExit,
         [this](engine::GameObject& square, engine::GameObject& other) { ResponceSqCollideExit(square, other); });
-    transparentId = squaresTransparentSignal.Subscribe([this](bool on) { ResponseOnSquareTrn(on); });
+    transparent = play::Subscription::To(squaresTransparentSignal, [this](bool on) { ResponseOnSquareTrn(on); });
 }
 
 void SquareManager::Dispose() {
-    SquareCollisionDetector::OnCollideEnter.Unsubscribe(std::exchange(enterId, 0));
-    SquareCollisionDetector::OnCollideExit.Unsubscribe(std::exchange(exitId, 0));
-    squaresTransparentSignal.Unsubscribe(std::exchange(transparentId, 0));
+    collideEnter.reset();
+    collideExit.reset();
+    transparent.reset();
 }
 
 void SquareManager::StartOnProcessor(engine::Routine routine) {

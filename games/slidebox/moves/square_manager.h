@@ -10,6 +10,7 @@
 #include "games/slidebox/core/signals.h"
 #include "games/slidebox/field/game_field_manager.h"
 #include "games/slidebox/moves/square_collision_detector.h"
+#include "shell/play/subscription.h"
 
 #include <vector>
 
@@ -78,8 +79,8 @@ private:
     AudioPlayer& audioPlayer;
     const std::vector<Square*>& squares;
 
-    SquareCollisionDetector::SquareCollide::Id enterId = 0, exitId = 0;
-    SquaresTransparentSignal::Id transparentId = 0;
+    // The collision signals are process-wide: these let go when the manager ends, Dispose or not.
+    play::Subscription collideEnter, collideExit, transparent;
 };
 
 }  // namespace slidebox

@@ -6,15 +6,14 @@
 namespace slidebox {
 
 void AchievementsReportingButton::Initialize() {
-    id_ = pressed_.Subscribe([this] {
+    press_ = play::Subscription::To(pressed_, [this] {
         LeaderBoardsCtrl::ReportAchievements(settings_.achievements);
         if (showPage_) showPage_();
     });
 }
 
 void AchievementsReportingButton::Dispose() {
-    pressed_.Unsubscribe(id_);
-    id_ = 0;
+    press_.reset();
 }
 
 BtnAchievsCtrl::BtnAchievsCtrl(const LeaderBoardSettings::Settings& settings)

@@ -4,6 +4,7 @@
 // count last reported); showing the game centre's pages does nothing.
 #include "engine/di/signal.h"
 #include "games/slidebox/social/leader_board_settings.h"
+#include "shell/play/subscription.h"
 
 namespace slidebox {
 
@@ -23,7 +24,7 @@ private:
     LeaderBoardSettings::Settings settings_;
     engine::di::Signal<>& pressed_;
     void (*showPage_)();
-    engine::di::Signal<>::Id id_ = 0;
+    play::Subscription press_;
 };
 
 class BtnAchievsCtrl : public AchievementsReportingButton {

@@ -32,13 +32,13 @@ StepManager::StepManager(GameFieldManager& field, MakeStepSignal& makeStep, Retu
 StepManager::~StepManager() = default;
 
 void StepManager::Initialize() {
-    makeStepId = signalMakeStep.Subscribe([this] { ResponseOnMakeStep(); });
-    returnStepId = signalReturnStep.Subscribe([this] { ResponseOnReturnStep(); });
+    makeStep = play::Subscription::To(signalMakeStep, [this] { ResponseOnMakeStep(); });
+    returnStep = play::Subscription::To(signalReturnStep, [this] { ResponseOnReturnStep(); });
 }
 
 void StepManager::Dispose() {
-    signalMakeStep.Unsubscribe(std::exchange(makeStepId, 0));
-    signalReturnStep.Unsubscribe(std::exchange(returnStepId, 0));
+    makeStep.reset();
+    returnStep.reset();
 }
 
 StepManager::Steps StepManager::TakeSnapshot() const {

@@ -6,6 +6,7 @@
 #include "games/slidebox/core/signals.h"
 #include "games/slidebox/field/game_field_manager.h"
 #include "games/slidebox/moves/square_manager.h"
+#include "shell/play/subscription.h"
 
 #include <optional>
 #include <string>
@@ -56,8 +57,7 @@ private:
     SquareManager::Settings sqManagerSettings;
     SquareManager& squareManager;
     std::vector<std::string> steps;
-    MakeStepSignal::Id makeStepId = 0;
-    ReturnStepSignal::Id returnStepId = 0;
+    play::Subscription makeStep, returnStep;
 };
 
 }  // namespace slidebox

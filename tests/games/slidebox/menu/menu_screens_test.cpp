@@ -11,6 +11,9 @@
 #include "platform/url_opener.h"
 #include "tests/support/log_capture.h"
 
+#include "shell/data/data_save.h"
+#include "shell/timer/time_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -163,6 +166,27 @@ TEST(Screens, EveryScreenLetsGoOfTheEventsItTook) {
         handler.Dispose();  // the scene ends on whatever is showing
         EXPECT_EQ(menuEventHandlers(), before) << "after screen " << static_cast<int>(s);
     }
+}
+
+// The play time of a level under a second reads 0, which is no time: it must
+// not wipe the best time kept before; a real time still counts.
+TEST(Screens, LevelCompleteKeepsTheBestTimeAndRefusesAZeroTime) {
+    MenuStage stage;
+    auto& handler = stage.makeHandler();
+    DataSave::SetBestTime("方块迷途", 1, 30);
+    struct Case {
+        int played;
+        int best;
+    };
+    for (const Case c : {Case{0, 30}, Case{45, 30}, Case{12, 12}}) {
+        TimeManager::nInstace->SetTimer(9, c.played);
+        handler.ChangeState(MenuStates::LevelComplete);
+        EXPECT_EQ(DataSave::GetBestTime("方块迷途", 1), c.best) << "played " << c.played;
+        EXPECT_EQ(stage.world.find("Canvas/PanelLevelComplete/ObjectsHolder/HsTime")->getComponent<engine::Text>()->text,
+                  "耗时: " + std::to_string(c.played));
+        handler.ChangeState(MenuStates::LevelChoose);
+    }
+    handler.Dispose();
 }
 
 TEST(Screens, StoppingTheTitleEarlyNeverSwitchesToPlayLater) {

@@ -26,6 +26,7 @@ struct MenuStage {
     slidebox::MenuStateInGame::Settings inGameSettings;
     slidebox::MenuStateLevelChoose::Settings chooseSettings;
     slidebox::MenuStatePreInGame::Settings preSettings;
+    slidebox::MenuStateLevelComplete::Settings completeSettings;
     slidebox::ShareSettings::Settings shareRecord;
     std::unique_ptr<slidebox::ShareSettings> share;
 
@@ -52,7 +53,10 @@ struct MenuStage {
           chooseFactory([this] {
               return std::make_unique<slidebox::MenuStateLevelChoose>(*handler, chooseSettings, ui.levelChoose);
           }),
-          completeFactory([] { return std::unique_ptr<slidebox::MenuStateLevelComplete>(); }),
+          completeFactory([this] {
+              return std::make_unique<slidebox::MenuStateLevelComplete>(*handler, completeSettings, ui.levelComplete,
+                                                                        inGameSettings, *share);
+          }),
           rateFactory([this] { return std::make_unique<slidebox::MenuStateRate>(*handler); }),
           stateFactory(preFactory, inGameFactory, chooseFactory, completeFactory, rateFactory) {
         world.addSystem(std::make_unique<engine::Tweens>());
