@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr play::GameIdentity kGame{GameData::GameName::黑白迭代, "6", "黑白迭代", "Gamehbdd/Map"};
+constexpr play::GameIdentity kProgressGame{GameData::GameName::黑白迭代, "6", "黑白迭代", "Gamehbdd/Map"};
 
 class LevelProgressTest : public progress_testing::ProgressStage {
 protected:
-    play::LevelProgress progress{kGame};
+    play::LevelProgress progress{kProgressGame};
 };
 
 TEST_F(LevelProgressTest, APassKeepsTheHighestLevelAndTheBetterTimeAndRefusesZero) {
