@@ -5,30 +5,9 @@
 #   bench/startup.sh [build-dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
 runs=${RUNS:-10}
-puzzles=$build/app/puzzles
-[ -x "$puzzles" ] || { echo "build first: $puzzles is missing" >&2; exit 1; }
-need=()
-for pkg in xvfb xdotool sgt-puzzles; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || need+=("$pkg")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  sudo_=(); [ "$(id -u)" -ne 0 ] && sudo_=(sudo)
-  "${sudo_[@]}" apt-get install -y -q "${need[@]}" >/dev/null
-fi
-fifteen=$(command -v sgt-fifteen || echo /usr/games/sgt-fifteen)
-
-work=$(mktemp -d)
-trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb :97 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=:97
-sleep 1
-
-now_ns() { date +%s%N; }
-hwm_kb() { awk '/VmHWM/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+source "$here/bench/lib/window_bench.sh"
+window_bench_setup "${1:-$here/build}"
 
 ours_ms=(); ours_kb=(); theirs_ms=(); theirs_kb=()
 for i in $(seq "$runs"); do
@@ -47,7 +26,7 @@ for i in $(seq "$runs"); do
   t0=$(now_ns)
   "$fifteen" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
+  wait_for_window "$pid"
   t1=$(now_ns)
   sleep 1
   theirs_ms+=($(( (t1 - t0) / 1000000 ))); theirs_kb+=($(hwm_kb "$pid"))

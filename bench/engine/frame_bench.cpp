@@ -2,6 +2,7 @@
 // 2,000 sprites and 300 UI elements with tweens running (target: well under a
 // tenth of the 33 ms budget of 30 frames per second).
 #include "app/program.h"
+#include "bench/engine/bench_program.h"
 #include "engine/backends/headless_backend.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,11 +19,7 @@
 namespace {
 
 void BM_HubFrame(benchmark::State& state) {
-    ProgramOptions options;
-    options.headless = true;
-    options.dataDir = std::filesystem::temp_directory_path() / "puzzles-bench-hub";
-    options.resources = PUZZLES_RESOURCE_DIR;
-    options.logLevel = "warn";
+    ProgramOptions options = BenchProgramOptions("puzzles-bench-hub");
     {
         Program program(options);
         program.frame();

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/sound_library_messages.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
@@ -49,6 +50,7 @@ bool Audio::openDevice() {
         log().warn("audio: the device is already open for another world; this one runs silent");
         return false;
     }
+    routeSoundLibraryMessagesToLog();  // the program's own warning below is the one line shown
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log().warn("audio: no audio device ({}); running silent", SDL_GetError());
         deviceTaken = false;

@@ -1,0 +1,36 @@
+# Sourced by the benchmarks that run real windows (startup.sh, idle_cpu.sh):
+# the packages they need, an Xvfb display of their own, sgt-fifteen, and
+# small helpers. Sets $puzzles, $fifteen and $work; cleans up on exit.
+
+# window_bench_setup BUILD_DIR: sets $puzzles (the program built there).
+window_bench_setup() {
+  puzzles=$1/app/puzzles
+  [ -x "$puzzles" ] || { echo "build first: $puzzles is missing" >&2; exit 1; }
+  local need=() pkg
+  for pkg in xvfb xdotool sgt-puzzles; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || need+=("$pkg")
+  done
+  if [ ${#need[@]} -gt 0 ]; then
+    local sudo_=(); [ "$(id -u)" -ne 0 ] && sudo_=(sudo)
+    "${sudo_[@]}" apt-get install -y -q "${need[@]}" >/dev/null
+  fi
+  fifteen=$(command -v sgt-fifteen || echo /usr/games/sgt-fifteen)
+  work=$(mktemp -d)
+  trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  # A display nobody else on the machine uses.
+  local n=90
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  until xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; do sleep 0.05; done
+}
+
+now_ns() { date +%s%N; }
+# Peak resident memory of a process, in kB.
+hwm_kb() { awk '/VmHWM/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+# CPU time (user + system) a process has used, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+# Waits until process $1 has a visible window.
+wait_for_window() { until xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; do sleep 0.002; done; }
