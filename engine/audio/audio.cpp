@@ -1,10 +1,10 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/sound_library_messages.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,20 +50,34 @@ bool Audio::openDevice() {
         log().warn("audio: the device is already open for another world; this one runs silent");
         return false;
     }
-    routeSoundLibraryMessagesToLog();  // the program's own warning below is the one line shown
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log().warn("audio: no audio device ({}); running silent", SDL_GetError());
+    auto fail = [](const std::string& why) {
+        log().warn("audio: {}; running silent", why);
         deviceTaken = false;
         return false;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log().warn("audio: cannot open the audio device ({}); running silent", Mix_GetError());
+    };
+    routeSoundLibraryMessagesToLog();  // the program's own warning is the one line shown
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("no audio device (") + SDL_GetError() + ")");
+    // A device is probed with SDL alone: without one, the mixer and its
+    // codec libraries are never loaded.
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    std::string error;
+    const MixerLibrary* mixer = nullptr;
+    if (probe == 0) error = std::string("cannot open the audio device (") + SDL_GetError() + ")";
+    else SDL_CloseAudioDevice(probe);
+    if (error.empty() && !(mixer = loadMixerLibrary(error))) error = "no sound mixer (" + error + ")";
+    if (error.empty() && mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        error = std::string("cannot open the audio device (") + SDL_GetError() + ")";
+    if (!error.empty()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        deviceTaken = false;
-        return false;
+        return fail(error);
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log().info("audio: no Ogg decoder ({}); WAV only", Mix_GetError());
-    Mix_AllocateChannels(kChannels);
+    if ((mixer->Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log().info("audio: no Ogg decoder ({}); WAV only", SDL_GetError());
+    mixer->AllocateChannels(kChannels);
     log().info("audio: device open");
     return true;
 }
@@ -94,16 +108,17 @@ void Audio::takeOpenedDevice() {
 
 void Audio::closeDevice() {
     if (!audible_) return;
-    Mix_HaltChannel(-1);
+    const MixerLibrary& mixer = *mixerLibrary();  // loaded: the device is open
+    mixer.HaltChannel(-1);
     // Chunks are made for this device; none may outlive it.
     for (const auto& weak : decoded_)
         if (auto clip = weak.lock(); clip && clip->chunk_) {
-            Mix_FreeChunk(static_cast<Mix_Chunk*>(clip->chunk_));
+            mixer.FreeChunk(static_cast<Mix_Chunk*>(clip->chunk_));
             clip->chunk_ = nullptr;
         }
     decoded_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer.CloseAudio();
+    mixer.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audible_ = false;
     deviceTaken = false;
@@ -111,10 +126,10 @@ void Audio::closeDevice() {
 
 void* Audio::decode(const std::shared_ptr<const AudioClip>& clip) {
     if (clip->chunk_ || clip->decodeFailed_ || clip->file_.empty()) return clip->chunk_;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip->file_.string().c_str());
+    Mix_Chunk* chunk = mixerLibrary()->LoadWAV_RW(SDL_RWFromFile(clip->file_.string().c_str(), "rb"), 1);
     if (!chunk) {
         clip->decodeFailed_ = true;
-        log().error("audio: cannot decode {}: {}", clip->file_.string(), Mix_GetError());
+        log().error("audio: cannot decode {}: {}", clip->file_.string(), SDL_GetError());
         return nullptr;
     }
     clip->chunk_ = chunk;
@@ -128,12 +143,13 @@ int Audio::startChannel(const std::shared_ptr<const AudioClip>& clip, float volu
     if (!audible_) return -1;
     auto* chunk = static_cast<Mix_Chunk*>(decode(clip));
     if (!chunk) return -1;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const MixerLibrary& mixer = *mixerLibrary();  // loaded: audible
+    int channel = mixer.PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0) {
         log().debug("audio: no free channel for {}", clip->name());
         return -1;
     }
-    Mix_Volume(channel, mixerVolume(volume));
+    mixer.Volume(channel, mixerVolume(volume));
     // The mixer only hands out a channel that has gone quiet: whatever
     // voice had it before has ended.
     for (Live& v : voices_)
@@ -163,13 +179,13 @@ void Audio::setVolume(VoiceId id, float volume) {
     Live* v = find(id);
     if (!v) return;
     v->volume = volume;
-    if (v->channel >= 0) Mix_Volume(v->channel, mixerVolume(volume));
+    if (v->channel >= 0) mixerLibrary()->Volume(v->channel, mixerVolume(volume));
 }
 
 void Audio::stop(VoiceId id) {
     auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Live& v) { return v.id == id; });
     if (it == voices_.end()) return;
-    if (it->channel >= 0) Mix_HaltChannel(it->channel);
+    if (it->channel >= 0) mixerLibrary()->HaltChannel(it->channel);
     voices_.erase(it);
 }
 

@@ -1,9 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/sound_file.h"
 #include "engine/core/log.h"
-
-#include <SDL_mixer.h>
 
 #include <cmath>
 
@@ -28,7 +27,7 @@ std::shared_ptr<const AudioClip> AudioClip::silent(std::string name, float secon
 AudioClip::~AudioClip() {
     // The Audio system frees every chunk when it closes the device, so a
     // chunk still here belongs to the open device.
-    if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+    if (chunk_) mixerLibrary()->FreeChunk(static_cast<Mix_Chunk*>(chunk_));  // a chunk means the mixer is loaded
 }
 
 }  // namespace engine

@@ -95,22 +95,21 @@ FontService::~FontService() {
 }
 
 bool FontService::load(const FontFace& face) {
-    MappedFile bytes;
-    if (!bytes.open(face.file)) {
+    SDL_RWops* rw = SDL_RWFromFile(face.file.c_str(), "rb");
+    if (!rw) {
         log().error("fonts: cannot read {}", face.file.string());
         return false;
     }
     // Open one size now so a file that is not a font is found here, not at
     // the first draw.
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* probe = rw ? TTF_OpenFontIndexRW(rw, 1, 16, face.index) : nullptr;
+    TTF_Font* probe = TTF_OpenFontIndexRW(rw, 1, 16, face.index);
     if (!probe) {
         log().error("fonts: {} is not a usable font: {}", face.file.string(), TTF_GetError());
         return false;
     }
     TTF_CloseFont(probe);
     face_ = face;
-    fontBytes_ = std::move(bytes);
+    loaded_ = true;
     log().info("fonts: using {} (face {})", face_.file.string(), face_.index);
     return true;
 }
@@ -139,7 +138,7 @@ TTF_Font* FontService::font(int pixelSize, bool bold) {
         TTF_CloseFont(oldest->second.font);
         fonts_.erase(oldest);
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+    SDL_RWops* rw = SDL_RWFromFile(face_.file.c_str(), "rb");
     TTF_Font* opened = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face_.index) : nullptr;
     if (!opened) {
         log().error("fonts: cannot open {} at size {}: {}", face_.file.string(), pixelSize, TTF_GetError());

@@ -7,7 +7,6 @@
 //
 // Owns one TTF_Init/TTF_Quit pair (SDL_ttf counts them, so several services
 // may live at once). Not thread-safe: use it from the main thread.
-#include "engine/backends/mapped_file.h"
 #include "engine/backends/approximate_text_metrics.h"
 #include "engine/backends/sdl_handles.h"
 #include "engine/render/text_metrics.h"
@@ -48,7 +47,7 @@ public:
     FontService& operator=(const FontService&) = delete;
 
     // False when no font could be loaded and measurement is approximate.
-    bool hasFont() const { return !fontBytes_.empty(); }
+    bool hasFont() const { return loaded_; }
     const FontFace& face() const { return face_; }
 
     FontMetrics metrics(int pixelSize, bool bold) override;
@@ -72,7 +71,10 @@ private:
     bool validSize(int pixelSize);
 
     FontFace face_;
-    MappedFile fontBytes_;  // the whole file, mapped, so each size opens from memory
+    // Each size reads the file through its own stream rather than a mapping
+    // of the whole file: a CJK font is megabytes, and only the glyphs drawn
+    // are read (a mapping made whole page-cache folios resident).
+    bool loaded_ = false;
     std::unordered_map<int, CachedFont> fonts_;  // key: pixelSize * 2 + bold
     std::uint64_t useClock_ = 0;
     std::unordered_map<std::string, int> widthCache_;  // key: size, weight and text

@@ -1,9 +1,8 @@
 #include "engine/backends/offscreen_render.h"
 
+#include "engine/backends/image_codec.h"
 #include "engine/backends/sdl_painter.h"
 #include "engine/core/log.h"
-
-#include <SDL_image.h>
 
 #include <cmath>
 
@@ -37,8 +36,8 @@ SurfacePtr renderOffscreen(const DrawList& frame, Vec2 size, FontService& fonts)
 bool writeScreenshot(const DrawList& frame, Vec2 size, FontService& fonts, const std::filesystem::path& png) {
     SurfacePtr surface = renderOffscreen(frame, size, fonts);
     if (!surface) return false;
-    if (IMG_SavePNG(surface.get(), png.string().c_str()) != 0) {
-        log().error("screenshot: cannot write {}: {}", png.string(), IMG_GetError());
+    if (!writePngSurface(surface.get(), png)) {
+        log().error("screenshot: cannot write {}: {}", png.string(), SDL_GetError());
         return false;
     }
     return true;

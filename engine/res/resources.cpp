@@ -1,9 +1,9 @@
 #include "engine/res/resources.h"
 
+#include "engine/backends/image_codec.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <fstream>
@@ -79,13 +79,6 @@ std::shared_ptr<const ImageData> fromSurface(SDL_Surface* loaded) {
     return image;
 }
 
-// SDL_image loads its format libraries on first use; done once, up front,
-// so that decoders on several threads never race on it.
-void initDecodersOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-}
-
 }  // namespace
 
 DecodedImage decodePicture(std::string_view bytes, const ImageLimits& limits) {
@@ -104,12 +97,11 @@ DecodedImage decodePicture(std::string_view bytes, const ImageLimits& limits) {
                                    limits.maxWidth, limits.maxHeight);
         return result;
     }
-    initDecodersOnce();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // Decoded as the format whose header was checked, never as another one.
-    auto image = fromSurface(rw ? IMG_LoadTyped_RW(rw, 1, header->format) : nullptr);
+    auto image = fromSurface(rw ? decodeImageSurface(rw, header->format) : nullptr);
     if (!image) {
-        result.error = std::string("cannot decode: ") + IMG_GetError();
+        result.error = std::string("cannot decode: ") + SDL_GetError();
     } else if (image->width != header->width || image->height != header->height) {
         result.error = fmt::format("decoded as {} x {}, its header said {} x {}", image->width, image->height,
                                    header->width, header->height);
