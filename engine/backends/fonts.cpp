@@ -1,5 +1,7 @@
 #include "engine/backends/fonts.h"
 
+#include "engine/backends/file_stream.h"
+
 #include "engine/core/log.h"
 
 #include <fontconfig/fontconfig.h>
@@ -95,7 +97,7 @@ FontService::~FontService() {
 }
 
 bool FontService::load(const FontFace& face) {
-    SDL_RWops* rw = SDL_RWFromFile(face.file.c_str(), "rb");
+    SDL_RWops* rw = openFileStream(face.file);
     if (!rw) {
         log().error("fonts: cannot read {}", face.file.string());
         return false;
@@ -138,7 +140,7 @@ TTF_Font* FontService::font(int pixelSize, bool bold) {
         TTF_CloseFont(oldest->second.font);
         fonts_.erase(oldest);
     }
-    SDL_RWops* rw = SDL_RWFromFile(face_.file.c_str(), "rb");
+    SDL_RWops* rw = openFileStream(face_.file);
     TTF_Font* opened = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face_.index) : nullptr;
     if (!opened) {
         log().error("fonts: cannot open {} at size {}: {}", face_.file.string(), pixelSize, TTF_GetError());

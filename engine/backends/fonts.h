@@ -71,9 +71,10 @@ private:
     bool validSize(int pixelSize);
 
     FontFace face_;
-    // Each size reads the file through its own stream rather than a mapping
-    // of the whole file: a CJK font is megabytes, and only the glyphs drawn
-    // are read (a mapping made whole page-cache folios resident).
+    // Each size reads the file through its own buffered stream (file_stream.h)
+    // rather than a mapping of the whole file: a CJK font is megabytes, only
+    // the glyphs drawn are read, and a mapping made whole page-cache folios
+    // resident.
     bool loaded_ = false;
     std::unordered_map<int, CachedFont> fonts_;  // key: pixelSize * 2 + bold
     std::uint64_t useClock_ = 0;
