@@ -7,7 +7,7 @@ namespace play {
 
 namespace {
 
-void call(const std::function<void()>& f) {
+void callIfSet(const std::function<void()>& f) {
     if (f) f();
 }
 
@@ -20,9 +20,9 @@ void PassPanel::Show(const std::string& time) {
 
 void PassPanel::Hide() { gameObject().setActive(false); }
 
-void PassPanel::Next() { call(onNext); }
-void PassPanel::Replay() { call(onReplay); }
-void PassPanel::Home() { call(onHome); }
+void PassPanel::Next() { callIfSet(onNext); }
+void PassPanel::Replay() { callIfSet(onReplay); }
+void PassPanel::Home() { callIfSet(onHome); }
 
 PassPanel& BuildPassPanel(engine::GameObject& canvas, const std::string& name, const PassPanelTexts& texts) {
     using widgets::ButtonKind;

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace play_advert_flows_test {
 
 using platform::AdKind;
 using platform::ShowOutcome;
@@ -137,4 +137,4 @@ TEST_F(AdvertFlowWithoutAdsTest, WithNoVideoTheHintSaysSoAndNothingStarts) {
     EXPECT_TRUE(answered) << "no advert: the answer comes at once";
 }
 
-}  // namespace
+}  // namespace play_advert_flows_test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace play_hub_exit_test {
 
 using play::HubExit;
 using play::Submission;
@@ -81,4 +81,4 @@ TEST_F(HubExitTest, NoResultMeansNothingIsAskedTwiceAndTheHubStillComes) {
     expectBackOnTheHub();
 }
 
-}  // namespace
+}  // namespace play_hub_exit_test

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace play_level_files_test {
 
 constexpr play::GameIdentity kGame{GameData::GameName::黑白迭代, "6", "黑白迭代", "Gamehbdd/Map"};
 
@@ -103,4 +103,4 @@ TEST(LevelFilesWithoutAuthoringTest, NothingIsWrittenWithoutAnAuthoringRoot) {
     EXPECT_EQ(save.error, "there is no authoring root");
 }
 
-}  // namespace
+}  // namespace play_level_files_test

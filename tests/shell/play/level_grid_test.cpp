@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace play_level_grid_test {
 
 using play::LevelState;
 
@@ -64,4 +64,4 @@ TEST_F(LevelGridTest, APressHandsOverTheLevelAndItsState) {
                           {2, LevelState::Passed}, {5, LevelState::Open}, {7, LevelState::Locked}}));
 }
 
-}  // namespace
+}  // namespace play_level_grid_test

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace play_level_progress_test {
 
 constexpr play::GameIdentity kProgressGame{GameData::GameName::黑白迭代, "6", "黑白迭代", "Gamehbdd/Map"};
 
@@ -83,4 +83,4 @@ TEST(ClampedTotalTest, KeepsTheThirtyTwoBitRange) {
     EXPECT_EQ(play::ClampedTotal(-(std::int64_t{1} << 40)), std::numeric_limits<int>::min());
 }
 
-}  // namespace
+}  // namespace play_level_progress_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace play_member_action_test {
 
 class Counter : public engine::Component {
 public:
@@ -30,4 +30,4 @@ TEST(MemberActionTest, CallsWhileTheTargetLivesAndNotAfter) {
     save();
 }
 
-}  // namespace
+}  // namespace play_member_action_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace play_move_history_test {
 
 using History = play::MoveHistory<std::string>;
 
@@ -71,4 +71,4 @@ TEST(MoveHistoryTest, ClearForgetsBothWays) {
     EXPECT_FALSE(h.canRedo());
 }
 
-}  // namespace
+}  // namespace play_move_history_test

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace {
+namespace play_pass_panel_test {
 
 class PassPanelTest : public ::testing::Test {
 protected:
@@ -56,4 +56,4 @@ TEST_F(PassPanelTest, WithoutAHomeTextThereIsNoHomeButton) {
     EXPECT_EQ(pressed, std::vector<std::string>{"NoHome:next"});
 }
 
-}  // namespace
+}  // namespace play_pass_panel_test

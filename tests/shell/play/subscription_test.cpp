@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace play_subscription_test {
 
 using play::Subscription;
 
@@ -87,4 +87,4 @@ TYPED_TEST(SubscriptionTest, AMovedHandleKeepsListeningAndTheOldOneIsEmpty) {
     EXPECT_EQ(this->seen, std::vector<int>{3});
 }
 
-}  // namespace
+}  // namespace play_subscription_test

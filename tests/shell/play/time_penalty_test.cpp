@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace play_time_penalty_test {
 
 class TimePenaltyTest : public ::testing::Test {
 protected:
@@ -47,4 +47,4 @@ TEST_F(TimePenaltyTest, ThePenaltyAddsToTheClockAndShowsItsToast) {
     EXPECT_EQ(play::PenaltyText(20, "查看罚时:"), "查看罚时:20秒");
 }
 
-}  // namespace
+}  // namespace play_time_penalty_test
