@@ -79,18 +79,15 @@ std::vector<LevelSlot> LevelManager::ReadLevels(engine::World& world) {
             engine::log().error("Level file {} cannot be read; level {} is unavailable", path, *number);
             continue;
         }
-        LevelRead read = ReadLevel(*text);
-        if (!read.level) {
-            slot.problem = "its file " + path + " is damaged (" + read.error + ")";
-            engine::log().error("Level file {} is damaged: {}; level {} is unavailable", path, read.error, *number);
+        std::string damage;
+        slot.data = ParseLevelData(*text, path, &damage);
+        if (!slot.data) {
+            slot.problem = "its file " + path + " is damaged (" + damage + ")";
             continue;
         }
-        for (const std::string& problem : read.problems)
-            engine::log().warn("Level file {}: {}; the level is played as far as it reads", path, problem);
-        if (read.level->levelNumber != *number)
+        if (slot.data->levelNumber != *number)
             engine::log().warn("Level file {} says levelNumber {}; it is level {}, the number of its name", path,
-                               read.level->levelNumber, *number);
-        slot.data = std::move(read.level);
+                               slot.data->levelNumber, *number);
     }
     std::vector<int> gaps;
     for (std::size_t i = 0; i < slots.size(); ++i)

@@ -11,6 +11,7 @@
 #include "games/slidebox/core/signals.h"
 #include "games/slidebox/field/editor_settings.h"
 #include "games/slidebox/field/game_field_manager.h"
+#include "games/slidebox/field/level_data.h"
 #include "games/slidebox/rules.h"
 #include "shell/play/subscription.h"
 

@@ -26,7 +26,7 @@ TEST_F(LevelLoadingTest, LevelsKeepTheNumberOfTheirFileNameAndAMissingOrDamagedO
     EXPECT_EQ(board.levels->LevelsQty(), 7);
     for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(board.levels->IsLevelAvailable(n), n == 3 || n == 6 || n == 7) << "level " << n;
-    EXPECT_TRUE(log.contains("Level file Levels/Level05 is damaged: the level text is not JSON; level 5 is unavailable"));
+    EXPECT_TRUE(log.contains("Level file Levels/Level05 is damaged: the level text is not JSON"));
     EXPECT_TRUE(log.contains("Levels/Level03 and Levels/Level3 both name level 3; Levels/Level3 is skipped"));
     EXPECT_TRUE(log.contains("Levels/notes has no level number"));
     EXPECT_TRUE(log.contains("Levels/Level06 says levelNumber 9; it is level 6"));
