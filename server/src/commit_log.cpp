@@ -1,6 +1,14 @@
 #include "commit_log.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <spdlog/spdlog.h>
 
 #include "leaderboard_store.hpp"
 
@@ -15,13 +23,10 @@ SqliteDatabase& prepared(SqliteDatabase& db) {
     if (!mode.step() || mode.column_text(0) != "wal")
       throw StoreError("sqlite: the commit log cannot use WAL mode");
   }
-  // FULL: an append is fsynced before it returns; that is what lets a request answer.
-  db.execute("PRAGMA synchronous=FULL");
-  // The appending thread checkpoints the log itself whenever its WAL holds
-  // this many frames (a few MB). Only then can the next append start the WAL
-  // file over instead of growing it, and an append into a growing file costs
-  // a file-system journal commit on top of its own fsync.
-  db.execute("PRAGMA wal_autocheckpoint=1000");
+  // OFF: a commit does not fsync; sync() does, on its own thread, so the next
+  // append need not wait for it. Checkpoints, which SQLite would then leave
+  // unsynced, are run by checkpoint_if_due() with syncing on.
+  db.execute("PRAGMA synchronous=OFF");
   db.execute(R"sql(
 CREATE TABLE IF NOT EXISTS commit_log (
   seq        INTEGER PRIMARY KEY,
@@ -44,12 +49,24 @@ struct StatementReset {
   ~StatementReset() { stmt.reset(); }
 };
 
+// The appending thread checkpoints the log whenever its WAL holds this many
+// frames (a few MB). Only then can the next append start the WAL file over
+// instead of growing it, and an append into a growing file costs a
+// file-system journal commit on top of its own fsync.
+constexpr int kCheckpointFrames = 1000;
+
+int remember_frames(void* frames, sqlite3*, const char*, int count) {
+  *static_cast<int*>(frames) = count;
+  return SQLITE_OK;
+}
+
 }  // namespace
 
 std::string CommitLog::path_for(const std::string& database_path) { return database_path + ".commit-log"; }
 
 CommitLog::CommitLog(const std::string& path)
-    : db_(path),
+    : wal_path_(path + "-wal"),
+      db_(path),
       insert_(prepared(db_),
               "INSERT INTO commit_log (seq, plat_id, chnl_id, game_id, key, value1, value2, province, city, "
               "updated_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"),
@@ -59,6 +76,43 @@ CommitLog::CommitLog(const std::string& path)
     forgotten_through_ = bounds.column_int(0);
     last_seq_ = bounds.column_int(1);
   }
+  // Replaces SQLite's automatic checkpoints, which would run unsynced.
+  sqlite3_wal_hook(db_.handle(), remember_frames, &wal_frames_);
+}
+
+CommitLog::~CommitLog() {
+  if (wal_fd_ >= 0) ::close(wal_fd_);
+}
+
+void CommitLog::sync() {
+  std::lock_guard lock(wal_fd_mutex_);
+  if (wal_fd_ < 0) {
+    wal_fd_ = ::open(wal_path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (wal_fd_ < 0) throw StoreError("sqlite: cannot open " + wal_path_ + ": " + std::strerror(errno));
+    // The WAL file is new: its directory entry must be durable too.
+    const std::string dir = std::filesystem::path(wal_path_).parent_path().string();
+    const int dir_fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+      ::fsync(dir_fd);
+      ::close(dir_fd);
+    }
+  }
+  if (::fdatasync(wal_fd_) != 0) throw StoreError("sqlite: fsync of " + wal_path_ + " failed: " + std::strerror(errno));
+}
+
+void CommitLog::checkpoint_if_due() {
+  if (wal_frames_ < kCheckpointFrames) return;
+  // NORMAL for the checkpoint: the WAL is synced before its pages are copied
+  // and the log file after, so starting the WAL over cannot lose an entry.
+  db_.execute("PRAGMA synchronous=NORMAL");
+  try {
+    db_.execute("PRAGMA wal_checkpoint(PASSIVE)");
+  } catch (const StoreError&) {
+    db_.execute("PRAGMA synchronous=OFF");
+    throw;
+  }
+  db_.execute("PRAGMA synchronous=OFF");
+  wal_frames_ = 0;
 }
 
 std::int64_t CommitLog::append(std::span<const RecordWrite> records, std::int64_t forget_through) {
@@ -96,6 +150,12 @@ std::int64_t CommitLog::append(std::span<const RecordWrite> records, std::int64_
   }
   last_seq_ = seq;
   forgotten_through_ = std::max(forgotten_through_, forget_through);
+  try {
+    checkpoint_if_due();
+  } catch (const StoreError& e) {
+    // The group is committed all the same; the checkpoint is tried again after the next one.
+    spdlog::warn("{}", e.what());
+  }
   return seq;
 }
 
@@ -116,9 +176,11 @@ void CommitLog::for_each(const std::function<void(const RecordWrite&)>& visit) {
 }
 
 void CommitLog::clear() {
+  db_.execute("PRAGMA synchronous=NORMAL");  // durable at once: the records are in the table
   db_.execute("DELETE FROM commit_log");
   forgotten_through_ = last_seq_;
   db_.execute("PRAGMA wal_checkpoint(TRUNCATE)");  // an empty log leaves an empty WAL
+  db_.execute("PRAGMA synchronous=OFF");
 }
 
 }  // namespace puzzle_server

@@ -1,13 +1,17 @@
 #pragma once
 // The SQLite store's commit log: a small SQLite file beside the database
 // ("FILE.commit-log") that every group of submissions is appended to in one
-// fsynced transaction before any of them is answered. Appending touches a
+// transaction, and that is fsynced (sync()) before any of them is answered.
+// Appending and syncing are separate steps so that the next group can be
+// appended while the last one's fsync is under way; one fsync then makes
+// every group appended before it durable. Appending touches a
 // couple of pages however scattered the players are, so a group commit costs
 // one short fsync; the records table is brought up to date later, off the
 // answer path, and its entries are forgotten here once that table write is
 // itself committed. At start the store replays whatever is still logged.
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -30,13 +34,21 @@ class CommitLog {
   static std::string path_for(const std::string& database_path);
 
   explicit CommitLog(const std::string& path);
+  ~CommitLog();
+  CommitLog(const CommitLog&) = delete;
+  CommitLog& operator=(const CommitLog&) = delete;
 
-  // Appends the records in one transaction and returns once it is committed
-  // and fsynced (synchronous=FULL). The same transaction first forgets every
-  // entry up to forget_through, which the caller knows is durable elsewhere.
-  // Returns the sequence number of the last appended entry. Throws StoreError
-  // and appends nothing on failure.
+  // Appends the records in one transaction and returns once it is committed,
+  // not yet fsynced. The same transaction first forgets every entry up to
+  // forget_through, which the caller knows is durable elsewhere. Returns the
+  // sequence number of the last appended entry. Throws StoreError and appends
+  // nothing on failure. Only one thread appends.
   std::int64_t append(std::span<const RecordWrite> records, std::int64_t forget_through);
+
+  // Makes every transaction appended before the call durable (fdatasync of
+  // the log's WAL file). May run on another thread while append() does.
+  // Throws StoreError when the disk refuses.
+  void sync();
 
   // Every entry still logged, oldest first.
   void for_each(const std::function<void(const RecordWrite&)>& visit);
@@ -45,11 +57,17 @@ class CommitLog {
   void clear();
 
  private:
+  void checkpoint_if_due();
+
+  std::string wal_path_;
   SqliteDatabase db_;
   SqliteStatement insert_;
   SqliteStatement forget_;
   std::int64_t last_seq_ = 0;
   std::int64_t forgotten_through_ = 0;
+  int wal_frames_ = 0;  // frames in the WAL after the last commit (from the WAL hook)
+  int wal_fd_ = -1;      // opened by the first sync()
+  std::mutex wal_fd_mutex_;
 };
 
 }  // namespace puzzle_server

@@ -273,11 +273,33 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       continue;
     }
     c.working = true;
+    if (route->second.options.work == RouteWork::Deferred) {
+      // The reply may come on any thread, or at once; the connection waits for it either way.
+      std::string key;
+      if (auto k = fields.find("key"); k != fields.end()) key = k->second;
+      Reply reply = [this, fd = c.fd, id = c.id, remote = c.remote, path = r.path, key = std::move(key), keep_alive,
+                     http_1_0 = r.http_1_0, start](Answer a) {
+        QueryFields logged;
+        if (!key.empty()) logged.emplace("key", key);
+        log_access(remote, "GET", path, a, start, &logged);
+        post(Completion{fd, id, std::move(a), keep_alive, http_1_0});
+        context_.deferred_out.fetch_sub(1);  // last: the loop may go once this is 0
+      };
+      context_.deferred_out.fetch_add(1);
+      try {
+        route->second.deferred(RouteRequest{fields, c.remote, query_error.empty() ? nullptr : &query_error}, reply);
+      } catch (const std::exception& e) {
+        spdlog::error("path {}: {}", r.path, e.what());
+        reply(error_answer(503, "the server cannot answer now"));
+      }
+      return;
+    }
     context_.pool->post([this, fd = c.fd, id = c.id, handler = &route->second, fields = std::move(fields),
-                         query_error = std::move(query_error), remote = c.remote, path = r.path, keep_alive, http_1_0 = r.http_1_0, start] {
-      const Answer a = run_route(*handler, fields, query_error, remote, path);
+                         query_error = std::move(query_error), remote = c.remote, path = r.path, keep_alive,
+                         http_1_0 = r.http_1_0, start] {
+      Answer a = run_route(*handler, fields, query_error, remote, path);
       log_access(remote, "GET", path, a, start, &fields);
-      post(Completion{fd, id, format_response(a, keep_alive, http_1_0), keep_alive});
+      post(Completion{fd, id, std::move(a), keep_alive, http_1_0});
     });
     return;
   }
@@ -342,7 +364,7 @@ void HttpServer::Loop::take_completions() {
     if (it == connections_.end() || it->second->id != done.id) continue;
     Connection& c = *it->second;
     c.working = false;
-    queue_answer(c, done.bytes, done.keep_alive);
+    answer_now(c, done.answer, done.keep_alive, done.http_1_0);
     serve(c);
   }
 }

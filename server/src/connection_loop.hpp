@@ -27,6 +27,7 @@ struct ServingContext {
   RateLimiter& limiter;
   ConnectionSlots& slots;
   std::atomic<bool>& stopping;
+  std::atomic<std::size_t>& deferred_out;  // replies still to come (they use the loops)
   int listen_fd = -1;
   WorkPool* pool = nullptr;
 };
@@ -44,11 +45,13 @@ class HttpServer::Loop {
  private:
   using Clock = std::chrono::steady_clock;
   struct Connection;
+  // An answer from another thread, for the connection (fd, id).
   struct Completion {
     int fd;
     std::uint64_t id;
-    std::string bytes;
+    Answer answer;
     bool keep_alive;
+    bool http_1_0;
   };
 
   void accept_one();

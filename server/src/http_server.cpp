@@ -39,7 +39,11 @@ HttpServer::~HttpServer() {
 }
 
 void HttpServer::add_route(const std::string& path, RouteHandler handler, RouteOptions options) {
-  routes_[path] = Route{std::move(handler), options};
+  routes_[path] = Route{std::move(handler), options, {}};
+}
+
+void HttpServer::add_deferred_route(const std::string& path, DeferredHandler handler, bool exempt) {
+  routes_[path] = Route{{}, RouteOptions{RouteWork::Deferred, exempt}, std::move(handler)};
 }
 
 bool HttpServer::bind() {
@@ -75,7 +79,7 @@ bool HttpServer::bind() {
 
 bool HttpServer::run() {
   if (listen_fd_ < 0) return false;
-  ServingContext context{settings_, routes_, limiter_, slots_, stopping_, listen_fd_, nullptr};
+  ServingContext context{settings_, routes_, limiter_, slots_, stopping_, deferred_out_, listen_fd_, nullptr};
   {
     WorkPool pool(settings_.threads);
     context.pool = &pool;
@@ -90,6 +94,13 @@ bool HttpServer::run() {
     loops_[0]->run();  // returns at once if stop() came first
     for (auto& t : threads) t.join();
     // The pool finishes the requests it holds; their answers are dropped with the loops.
+  }
+  // A deferred reply still to come posts to its loop: keep the loops until
+  // the store has answered everything it was given (it answers every queued
+  // submission, committed or failed).
+  for (int waited = 0; deferred_out_.load() > 0; ++waited) {
+    if (waited == 10000) spdlog::warn("http: still waiting for {} answers from the store", deferred_out_.load());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   std::lock_guard lock(loops_mutex_);
   running_ = false;

@@ -46,10 +46,15 @@ struct RouteRequest {
 };
 
 using RouteHandler = std::function<Answer(const RouteRequest&)>;
+// Answers later, by calling reply once from any thread (the store's own,
+// for a queued submission). Runs on the connection thread, so it must not block.
+using Reply = std::function<void(Answer)>;
+using DeferredHandler = std::function<void(const RouteRequest&, Reply reply)>;
 
 enum class RouteWork {
   InMemory,      // answers at once: runs on the connection thread
   WaitsOnStore,  // may wait on disk or network: runs on a worker
+  Deferred,      // hands the work to the store and answers when it is done (add_deferred_route)
 };
 
 struct RouteOptions {
@@ -63,6 +68,7 @@ class HttpServer {
   ~HttpServer();
 
   void add_route(const std::string& path, RouteHandler handler, RouteOptions options = {});
+  void add_deferred_route(const std::string& path, DeferredHandler handler, bool exempt_from_rate_limit = false);
 
   // Binds the listening socket; returns false when the address is unusable.
   bool bind();
@@ -76,6 +82,7 @@ class HttpServer {
   struct Route {
     RouteHandler handler;
     RouteOptions options;
+    DeferredHandler deferred;  // for RouteWork::Deferred
   };
   class Loop;
 
@@ -88,6 +95,7 @@ class HttpServer {
   int bound_port_ = 0;
   std::atomic<bool> running_{false};
   std::atomic<bool> stopping_{false};
+  std::atomic<std::size_t> deferred_out_{0};  // deferred requests not yet replied to
   std::mutex loops_mutex_;  // stop() may come from any thread
   std::vector<std::unique_ptr<Loop>> loops_;
 };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <numeric>
+#include <optional>
 
 #include "validation.hpp"
 
@@ -13,18 +14,28 @@ namespace {
 
 Answer success(nlohmann::json data) { return json_answer({{"code", 0}, {"data", std::move(data)}}); }
 
-// Runs one leaderboard request with the shared error handling.
+Answer unavailable() { return error_answer(503, "the leaderboard is unavailable, try again later"); }
+
+// Runs one piece of leaderboard work with the shared error handling.
 template <typename Work>
-Answer guarded(const char* what, const RouteRequest& req, Work&& work) {
+Answer guarded(const char* what, Work&& work) {
   try {
-    if (req.query_error) throw ValidationError(*req.query_error);
     return work();
   } catch (const ValidationError& e) {
     return error_answer(400, e.what());
   } catch (const StoreError& e) {
     spdlog::error("{}: {}", what, e.what());
-    return error_answer(503, "the leaderboard is unavailable, try again later");
+    return unavailable();
   }
+}
+
+// One leaderboard request: a query that could not be read is a bad request too.
+template <typename Work>
+Answer guarded(const char* what, const RouteRequest& req, Work&& work) {
+  return guarded(what, [&] {
+    if (req.query_error) throw ValidationError(*req.query_error);
+    return work();
+  });
 }
 
 }  // namespace
@@ -33,15 +44,35 @@ void add_leaderboard_routes(HttpServer& server, LeaderboardStore& store) {
   // A submission waits for its write to be durable; reads and the probe wait
   // only when the store answers them over the network.
   const RouteWork reads = store.reads_from_memory() ? RouteWork::InMemory : RouteWork::WaitsOnStore;
-  server.add_route(
-      "/kvrt/save.php",
-      [&store](const RouteRequest& req) {
-        return guarded("save", req, [&] {
-          const SubmitQuery q = parse_submit_query(req.query);
-          return success(rank_object(store.submit(q.submission())));
+  if (store.submits_without_blocking()) {
+    // The submission joins the store's queue; its group's commit answers it.
+    server.add_deferred_route("/kvrt/save.php", [&store](const RouteRequest& req, Reply reply) {
+      std::optional<SubmitQuery> q;
+      Answer refused = guarded("save", req, [&] {
+        q = parse_submit_query(req.query);
+        return Answer{};
+      });
+      if (!q) return reply(std::move(refused));
+      try {
+        store.submit_later(q->submission(), [reply](const Ranks* ranks, const std::exception_ptr& error) {
+          reply(ranks ? success(rank_object(*ranks)) : guarded("save", [&]() -> Answer { std::rethrow_exception(error); }));
         });
-      },
-      RouteOptions{RouteWork::WaitsOnStore, false});
+      } catch (const StoreError& e) {
+        spdlog::error("save: {}", e.what());
+        reply(unavailable());
+      }
+    });
+  } else {
+    server.add_route(
+        "/kvrt/save.php",
+        [&store](const RouteRequest& req) {
+          return guarded("save", req, [&] {
+            const SubmitQuery q = parse_submit_query(req.query);
+            return success(rank_object(store.submit(q.submission())));
+          });
+        },
+        RouteOptions{RouteWork::WaitsOnStore, false});
+  }
   server.add_route(
       "/kvrt/rank.php",
       [&store](const RouteRequest& req) {

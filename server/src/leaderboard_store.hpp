@@ -3,6 +3,8 @@
 // one record per (plat_id, chnl_id, game_id, key), the better result kept,
 // the latest placement kept, ranks counted in O(log n).
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -28,6 +30,25 @@ class LeaderboardStore {
   // ranks on that board afterwards. Returns only once the write is durable
   // as far as the backend can make it (SQLite: committed to the WAL).
   virtual Ranks submit(const Submission& submission) = 0;
+
+  // Called once a queued submission is done: with its ranks, or with the
+  // error (a StoreError) it failed with.
+  using SubmitDone = std::function<void(const Ranks* ranks, const std::exception_ptr& error)>;
+
+  // Like submit, but returns at once; done runs later, on a thread of the
+  // store. Only backends for which submits_without_blocking() is true offer it.
+  virtual bool submits_without_blocking() const { return false; }
+  // (This default blocks: it submits, then calls done.)
+  virtual void submit_later(const Submission& submission, SubmitDone done) {
+    Ranks ranks;
+    try {
+      ranks = submit(submission);
+    } catch (...) {
+      done(nullptr, std::current_exception());
+      return;
+    }
+    done(&ranks, nullptr);
+  }
 
   // The player's ranks on one board (all 0 when they have no ranked result).
   virtual Ranks ranks(const BoardId& board, const std::string& key) = 0;

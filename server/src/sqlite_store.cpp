@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
 #include <map>
@@ -82,6 +83,7 @@ SqliteStore::SqliteStore(const std::string& path) : db_(path), log_(CommitLog::p
   replay_commit_log();
   load_index();
   writer_ = std::thread([this] { writer_loop(); });
+  syncer_ = std::thread([this] { sync_loop(); });
   table_writer_ = std::thread([this] { table_loop(); });
 }
 
@@ -94,6 +96,12 @@ SqliteStore::~SqliteStore() {
   }
   queue_ready_.notify_all();
   writer_.join();
+  {
+    std::lock_guard lock(written_mutex_);
+    sync_stopping_ = true;
+  }
+  written_ready_.notify_all();
+  syncer_.join();
   {
     std::lock_guard lock(unapplied_mutex_);
     table_stopping_ = true;
@@ -204,16 +212,30 @@ void SqliteStore::load_index() {
   spdlog::info("sqlite: rank index rebuilt from {} records in {} ms", index_.record_count(), ms);
 }
 
-Ranks SqliteStore::submit(const Submission& submission) {
-  PendingWrite pending{&submission, nullptr, {}};
-  std::uint64_t group = 0;
+void SqliteStore::enqueue(PendingWrite* pending, std::uint64_t* group) {
   {
     std::lock_guard lock(queue_mutex_);
     if (stopping_) throw StoreError("sqlite: the store is shutting down");
-    queue_.push_back(&pending);
-    group = next_group_;
+    queue_.push_back(pending);
+    *group = next_group_;
   }
   queue_ready_.notify_one();
+}
+
+void SqliteStore::submit_later(const Submission& submission, SubmitDone done) {
+  auto pending = std::make_unique<PendingWrite>();
+  pending->owned = submission;
+  pending->submission = &pending->owned;
+  pending->done = std::move(done);
+  std::uint64_t group = 0;
+  enqueue(pending.get(), &group);  // throws (and frees it) when the store is stopping
+  pending.release();                // the syncer deletes it once done has run
+}
+
+Ranks SqliteStore::submit(const Submission& submission) {
+  PendingWrite pending{&submission, nullptr, {}, {}, {}};
+  std::uint64_t group = 0;
+  enqueue(&pending, &group);
   std::atomic<std::uint32_t>& signal = group_done_[group % 2];
   for (;;) {
     const std::uint32_t seen = signal.load();
@@ -225,70 +247,132 @@ Ranks SqliteStore::submit(const Submission& submission) {
 }
 
 void SqliteStore::writer_loop() {
-  // Swapped with the queue each round, so neither vector is reallocated once warm.
-  std::vector<PendingWrite*> group;
-  std::uint64_t number = 0;
   for (;;) {
-    group.clear();
+    WrittenGroup group;
     {
       std::unique_lock lock(queue_mutex_);
       queue_ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (queue_.empty()) return;  // stopping, and nothing left to write
-      group.swap(queue_);  // everything waiting: the group grows with the load
-      number = next_group_++;
+      group.requests.swap(queue_);  // everything waiting: the group grows with the load
+      group.number = next_group_++;
     }
-    commit_group(group);
-    // One wake-up for the whole group: the store publishes its results and
-    // ranks (or its error) to the requests that see the signal move.
-    done_through_.store(number);
-    group_done_[number % 2].fetch_add(1);
-    group_done_[number % 2].notify_all();
+    write_group(group);
+    {
+      std::lock_guard lock(written_mutex_);
+      written_.push_back(std::move(group));
+    }
+    written_ready_.notify_one();
   }
 }
 
-void SqliteStore::commit_group(const std::vector<PendingWrite*>& group) {
-  // One write per record in the group, so two submissions of one player in
-  // the same group merge with each other too.
-  std::map<std::pair<BoardId, std::string>, std::size_t> slots;
-  std::vector<RecordWrite> writes;
-  writes.reserve(group.size());
-  std::int64_t logged_through = 0;
+StoredRecord SqliteStore::newest_record(const BoardId& board, const std::string& key) {
+  if (auto it = unsynced_.find(std::make_pair(board, key)); it != unsynced_.end()) return it->second.first;
+  std::shared_lock lock(index_mutex_);
+  if (auto stored = index_.find(board, key)) return *stored;
+  return {};
+}
+
+void SqliteStore::write_group(WrittenGroup& group) {
+  // What the syncer has indexed is in the index now.
+  const std::uint64_t synced = synced_through_.load();
+  std::erase_if(unsynced_, [synced](const auto& entry) { return entry.second.second <= synced; });
   try {
+    if (broken_.load()) throw StoreError("sqlite: the commit log could not be synced; no more writes are taken");
+    // One write per record in the group, so two submissions of one player in
+    // the same group merge with each other too.
+    std::map<std::pair<BoardId, std::string>, std::size_t> slots;
+    group.writes.reserve(group.requests.size());
     const std::int64_t now = unix_seconds();
-    for (PendingWrite* pending : group) {
+    for (PendingWrite* pending : group.requests) {
       const Submission& s = *pending->submission;
-      auto [slot, fresh] = slots.try_emplace(std::make_pair(s.board, s.key), writes.size());
+      auto [slot, fresh] = slots.try_emplace(std::make_pair(s.board, s.key), group.writes.size());
       if (fresh) {
-        StoredRecord base;
-        if (auto stored = index_.find(s.board, s.key)) base = *stored;  // only this thread writes the index
-        writes.push_back(RecordWrite{s.board, s.key, StoredRecord{merge_results(base.result, s.result), s.placement}, now});
+        const StoredRecord base = newest_record(s.board, s.key);
+        group.writes.push_back(
+            RecordWrite{s.board, s.key, StoredRecord{merge_results(base.result, s.result), s.placement}, now});
       } else {
-        StoredRecord& record = writes[slot->second].record;
+        StoredRecord& record = group.writes[slot->second].record;
         record = StoredRecord{merge_results(record.result, s.result), s.placement};
       }
     }
-    logged_through = log_.append(writes, table_durable_through_.load());
+    group.logged_through = log_.append(group.writes, table_durable_through_.load());
   } catch (const std::exception& e) {
-    spdlog::error("sqlite: group of {} submissions not stored: {}", group.size(), e.what());
-    const auto error = std::make_exception_ptr(StoreError(e.what()));
-    for (PendingWrite* pending : group) pending->error = error;
+    spdlog::error("sqlite: group of {} submissions not stored: {}", group.requests.size(), e.what());
+    group.error = std::make_exception_ptr(StoreError(e.what()));
+    group.writes.clear();
     return;
   }
-  {
-    // The group's ranks are taken here, under the lock the writer holds
-    // anyway: a few tree lookups each. Taken by the woken requests instead,
-    // their read locks held up the next group's index update.
-    std::unique_lock lock(index_mutex_);
-    for (const RecordWrite& w : writes) index_.put(w.board, w.key, w.record);
-    for (PendingWrite* pending : group)
-      pending->ranks = index_.ranks(pending->submission->board, pending->submission->key);
-  }
-  {
-    std::lock_guard lock(unapplied_mutex_);
-    unapplied_.insert(unapplied_.end(), std::make_move_iterator(writes.begin()), std::make_move_iterator(writes.end()));
-    unapplied_through_ = logged_through;
+  for (const RecordWrite& w : group.writes)
+    unsynced_.insert_or_assign(std::make_pair(w.board, w.key), std::make_pair(w.record, group.number));
+}
+
+void SqliteStore::sync_loop() {
+  std::vector<WrittenGroup> batch;
+  std::unique_lock lock(written_mutex_);
+  for (;;) {
+    written_ready_.wait(lock, [this] { return sync_stopping_ || !written_.empty(); });
+    if (written_.empty()) return;  // stopping, and every group answered
+    batch.swap(written_);
+    lock.unlock();
+    // One fsync for every group appended so far.
+    std::exception_ptr sync_error;
+    const bool any_written = std::any_of(batch.begin(), batch.end(), [](const WrittenGroup& g) { return !g.error; });
+    if (any_written) {
+      try {
+        log_.sync();
+      } catch (const std::exception& e) {
+        spdlog::critical("{}; the store takes no more writes", e.what());
+        broken_ = true;
+        sync_error = std::make_exception_ptr(StoreError(e.what()));
+      }
+    }
+    for (WrittenGroup& group : batch) finish_group(group, sync_error);
+    batch.clear();
+    lock.lock();
   }
 }
+
+void SqliteStore::finish_group(WrittenGroup& group, const std::exception_ptr& sync_error) {
+  const std::exception_ptr error = group.error ? group.error : sync_error;
+  // Requests of submit_later are answered here and freed; submit's wait for the signal below.
+  auto answer_queued = [&group] {
+    std::erase_if(group.requests, [](PendingWrite* pending) {
+      if (!pending->done) return false;
+      try {
+        pending->done(pending->error ? nullptr : &pending->ranks, pending->error);
+      } catch (const std::exception& e) {
+        spdlog::error("sqlite: answering a submission failed: {}", e.what());
+      }
+      delete pending;
+      return true;
+    });
+  };
+  if (error) {
+    for (PendingWrite* pending : group.requests) pending->error = error;
+  } else {
+    {
+      // The group's ranks are taken here, under the lock held anyway for the
+      // update: a few tree lookups each. Taken by the woken requests instead,
+      // their read locks held up the next group's index update.
+      std::unique_lock lock(index_mutex_);
+      for (const RecordWrite& w : group.writes) index_.put(w.board, w.key, w.record);
+      for (PendingWrite* pending : group.requests)
+        pending->ranks = index_.ranks(pending->submission->board, pending->submission->key);
+    }
+    std::lock_guard lock(unapplied_mutex_);
+    unapplied_.insert(unapplied_.end(), std::make_move_iterator(group.writes.begin()),
+                      std::make_move_iterator(group.writes.end()));
+    unapplied_through_ = group.logged_through;
+  }
+  answer_queued();
+  synced_through_.store(group.number);
+  // One wake-up for the whole group: the store publishes its results and
+  // ranks (or its error) to the requests that see the signal move.
+  done_through_.store(group.number);
+  group_done_[group.number % 2].fetch_add(1);
+  group_done_[group.number % 2].notify_all();
+}
+
 Ranks SqliteStore::ranks(const BoardId& board, const std::string& key) {
   std::shared_lock lock(index_mutex_);
   return index_.ranks(board, key);
@@ -330,7 +414,7 @@ void SqliteStore::bulk_insert(std::span<const Submission> players) {
 
 bool SqliteStore::healthy() {
   std::lock_guard lock(queue_mutex_);
-  return !stopping_;
+  return !stopping_ && !broken_.load();
 }
 
 }  // namespace puzzle_server

@@ -3,13 +3,18 @@
 // beside it (both WAL, synchronous=FULL); an in-memory RankIndex rebuilt at
 // start answers ranks.
 //
-// Submissions are group committed. One writer thread takes every waiting
-// submission at once, merges each with the player's record, appends the
-// merged records to the commit log in one fsynced transaction, updates the
-// index, takes the group's ranks, and only then wakes the group's requests,
-// which build their answers themselves. An append touches a couple of pages however scattered
-// the players are, so the fsync a group waits for is short; groups have no
-// cap and grow with the load, since the next one gathers during the fsync.
+// Submissions are group committed, in a pipeline of two threads. The writer
+// takes every waiting submission at once, merges each with the player's
+// record (the newest one, which may still be on its way to disk), and
+// appends the merged records to the commit log in one transaction, without
+// waiting for the disk. It then goes straight on to the next group. The
+// syncer fsyncs the log, which makes every group appended so far durable at
+// once; only then does it update the index, take each group's ranks and wake
+// each group's requests, in group order. So no one is answered before their
+// save is on disk, and the next group's collection and append overlap the
+// last one's fsync. Groups have no cap and grow with the load. A failed
+// fsync answers 503 to the groups it covered and every later write: after
+// it, what the log holds is unknown.
 //
 // A background thread writes the logged records into the table in larger
 // batches (its own fsynced transactions on the database file, off the answer
@@ -19,6 +24,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -39,6 +45,8 @@ class SqliteStore final : public LeaderboardStore {
   ~SqliteStore() override;
 
   Ranks submit(const Submission& submission) override;
+  bool submits_without_blocking() const override { return true; }
+  void submit_later(const Submission& submission, SubmitDone done) override;
   Ranks ranks(const BoardId& board, const std::string& key) override;
   std::vector<Ranks> ranks_for_games(std::int32_t plat_id, std::int32_t chnl_id,
                                      std::span<const std::int32_t> game_ids,
@@ -52,15 +60,31 @@ class SqliteStore final : public LeaderboardStore {
  private:
   struct PendingWrite {
     const Submission* submission;
-    std::exception_ptr error;  // set by the writer when the group failed
-    Ranks ranks;               // set by the writer once the group is committed
+    std::exception_ptr error;  // set when the group failed
+    Ranks ranks;               // set by the syncer once the group is durable
+    // submit_later only: the submission kept here, and what to call when done
+    // (the syncer calls it and then deletes this).
+    Submission owned;
+    SubmitDone done;
+  };
+  // A group the writer has appended (or failed to), waiting for the syncer.
+  struct WrittenGroup {
+    std::uint64_t number = 0;
+    std::vector<PendingWrite*> requests;
+    std::vector<RecordWrite> writes;
+    std::int64_t logged_through = 0;
+    std::exception_ptr error;  // the append failed
   };
 
+  void enqueue(PendingWrite* pending, std::uint64_t* group);
   void create_schema();
   void replay_commit_log();
   void load_index();
   void writer_loop();
-  void commit_group(const std::vector<PendingWrite*>& group);
+  void write_group(WrittenGroup& group);
+  StoredRecord newest_record(const BoardId& board, const std::string& key);
+  void sync_loop();
+  void finish_group(WrittenGroup& group, const std::exception_ptr& sync_error);
   void table_loop();
   void write_table(std::span<const RecordWrite> records);
 
@@ -70,7 +94,7 @@ class SqliteStore final : public LeaderboardStore {
   std::unique_ptr<SqliteStatement> upsert_;
   std::mutex db_mutex_;  // one transaction at a time on the connection
 
-  CommitLog log_;  // only the writer thread appends, once started
+  CommitLog log_;  // only the writer thread appends, once started; the syncer syncs
 
   RankIndex index_;
   mutable std::shared_mutex index_mutex_;
@@ -98,7 +122,19 @@ class SqliteStore final : public LeaderboardStore {
   // Log entries up to here are committed in the table and may be forgotten.
   std::atomic<std::int64_t> table_durable_through_{0};
 
+  // Records appended but not yet durable and indexed, with the group that
+  // wrote them: the writer merges with these before the index. Writer only.
+  std::map<std::pair<BoardId, std::string>, std::pair<StoredRecord, std::uint64_t>> unsynced_;
+  std::atomic<std::uint64_t> synced_through_{0};
+
+  std::mutex written_mutex_;
+  std::condition_variable written_ready_;
+  std::vector<WrittenGroup> written_;
+  bool sync_stopping_ = false;
+  std::atomic<bool> broken_{false};  // an fsync failed
+
   std::thread writer_;
+  std::thread syncer_;
   std::thread table_writer_;
 };
 
