@@ -36,7 +36,7 @@ scenario_script() {
     echo "wait 3"
   fi
   echo "screenshot $work/$name.ready.png"
-  echo "wait 100000"
+  echo "wait 86400"
 }
 scenario_scene() { [ "$1" = hub ] && echo 0 || echo 9; }
 
