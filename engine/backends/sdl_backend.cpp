@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/backends/changed_area.h"
 #include "engine/backends/offscreen_render.h"
 #include "engine/core/log.h"
 
@@ -47,7 +48,7 @@ SdlBackend::SdlBackend(const std::string& title, Vec2 windowSize, const std::fil
     if (accelerated) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {
         if (accelerated) log().warn("window: no accelerated renderer ({}); using the software one", SDL_GetError());
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        makeSurfaceRenderer();
     }
     if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
     SDL_RendererInfo info{};
@@ -55,6 +56,19 @@ SdlBackend::SdlBackend(const std::string& title, Vec2 windowSize, const std::fil
 
     painter_ = std::make_unique<SdlPainter>(renderer_.get(), fonts_);
     SDL_StartTextInput();
+}
+
+// The software renderer draws straight into the window's surface, so a
+// frame can upload just the rectangle it changed. The surface is remade
+// when the window's size changes, and the renderer with it.
+void SdlBackend::makeSurfaceRenderer() {
+    painter_.reset();  // its textures belong to the old renderer
+    renderer_.reset();
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface) renderer_.reset(SDL_CreateSoftwareRenderer(surface));
+    windowSurface_ = renderer_ != nullptr;
+    painted_.clear();
+    paintAll_ = true;
 }
 
 SdlBackend::~SdlBackend() {
@@ -93,7 +107,7 @@ void SdlBackend::waitUntil(std::chrono::steady_clock::time_point deadline) {
     }
 }
 
-void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& events) const {
+void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& events) {
     // Mouse positions arrive in window coordinates; on high-DPI screens the
     // renderer has more pixels than that.
     auto pointer = [&](InputEvent::Kind kind, int x, int y) {
@@ -137,10 +151,16 @@ void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& events) 
         }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (windowSurface_) {
+                    makeSurfaceRenderer();
+                    if (renderer_) painter_ = std::make_unique<SdlPainter>(renderer_.get(), fonts_);
+                    else throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+                }
                 InputEvent resize = plain(InputEvent::Kind::Resize);
                 resize.pos = surfaceSize();
                 events.push_back(std::move(resize));
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                paintAll_ = true;
                 events.push_back(plain(InputEvent::Kind::Expose));
             }
             break;
@@ -153,8 +173,21 @@ void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& events) 
 }
 
 void SdlBackend::present(const DrawList& frame) {
-    painter_->paint(frame);
-    SDL_RenderPresent(renderer_.get());
+    if (!windowSurface_) {
+        painter_->paint(frame);
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    Vec2 size = surfaceSize();
+    Rect area = paintAll_ ? Rect{0, 0, size.x, size.y} : changedArea(painted_, frame, size);
+    paintAll_ = false;
+    painted_ = frame;
+    if (area.w <= 0 || area.h <= 0) return;
+    SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                    static_cast<int>(area.h)};
+    painter_->paint(frame, &pixels);
+    SDL_RenderFlush(renderer_.get());
+    SDL_UpdateWindowSurfaceRects(window_.get(), &pixels, 1);
 }
 
 bool SdlBackend::screenshot(const DrawList& frame, const std::filesystem::path& png) {

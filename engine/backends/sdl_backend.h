@@ -1,6 +1,7 @@
 #pragma once
 // The desktop backend: an SDL2 window with a renderer (accelerated, vsync
-// off; software when no accelerated one works), mouse and keyboard input,
+// off; software, drawing into the window's surface and uploading only the
+// area a frame changed, by default or when no accelerated one works), mouse and keyboard input,
 // SDL_ttf text. The window is resizable and may be high-DPI: every position
 // and size it reports is in renderer output pixels, the space DrawLists are
 // drawn in.
@@ -56,7 +57,15 @@ private:
     std::unique_ptr<SdlPainter> painter_;
     std::vector<SDL_Event> waited_;  // taken while waiting, handed out by the next pollEvents
 
-    void translate(const SDL_Event& e, std::vector<InputEvent>& events) const;
+    void translate(const SDL_Event& e, std::vector<InputEvent>& events);
+    void makeSurfaceRenderer();
+
+    // Software: the renderer draws into the window's surface, and a frame
+    // uploads only the area that differs from `painted_` (all of it after
+    // an expose or a resize).
+    bool windowSurface_ = false;
+    DrawList painted_;
+    bool paintAll_ = true;
 };
 
 }  // namespace engine

@@ -32,15 +32,19 @@ SdlPainter::~SdlPainter() {
     for (auto& [id, cached] : images_) SDL_DestroyTexture(cached.texture);
 }
 
-void SdlPainter::paint(const DrawList& frame) {
+void SdlPainter::paint(const DrawList& frame, const SDL_Rect* area) {
     dropDeadImages();
     if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0) outputW_ = outputH_ = 0;
     clips_.clear();
+    if (area) clips_.push_back(Rect{static_cast<float>(area->x), static_cast<float>(area->y),
+                                    static_cast<float>(area->w), static_cast<float>(area->h)});
+    baseClips_ = clips_.size();
     applyClip();
     SDL_Color clear = toSdl(frame.clearColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    if (area) SDL_RenderFillRect(renderer_, area);  // a clear ignores the clip
+    else SDL_RenderClear(renderer_);
     // Untextured geometry blends with the renderer's draw blend mode.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -67,6 +71,7 @@ void SdlPainter::paint(const DrawList& frame) {
     }
     flushTriangles();
     clips_.clear();
+    baseClips_ = 0;
     applyClip();
 }
 
@@ -179,7 +184,7 @@ void SdlPainter::pushClip(const Rect& rect) {
 }
 
 void SdlPainter::popClip() {
-    if (clips_.empty()) {
+    if (clips_.size() <= baseClips_) {
         if (!reportedBadPop_) {
             reportedBadPop_ = true;
             log().warn("painter: a frame pops a clip it never pushed; ignored");

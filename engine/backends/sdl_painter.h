@@ -41,8 +41,10 @@ public:
     SdlPainter& operator=(const SdlPainter&) = delete;
 
     // Clears with frame.clearColor and draws every command, back to front.
-    // Does not present.
-    void paint(const DrawList& frame);
+    // With `area` only the pixels inside it are touched (the rest is left
+    // as it was); they come out as a whole paint would make them. Does not
+    // present.
+    void paint(const DrawList& frame, const SDL_Rect* area = nullptr);
 
     // Image textures kept (for tests: images no longer alive are dropped).
     std::size_t cachedImageCount() const { return images_.size(); }
@@ -67,7 +69,8 @@ private:
     TextTextureCache texts_;
     std::unordered_map<std::uint64_t, CachedImage> images_;
     std::vector<SDL_Vertex> batch_;  // reused every frame
-    std::vector<Rect> clips_;        // intersected, innermost last
+    std::vector<Rect> clips_;        // intersected, innermost last; the painted area first
+    std::size_t baseClips_ = 0;      // 1 while painting an area: not the frame's to pop
     bool clipEmpty_ = false;         // the innermost clip covers no pixel
     bool software_ = false;          // SDL's software renderer (see drawImage)
     int outputW_ = 0, outputH_ = 0;

@@ -1,5 +1,6 @@
 // What the painter puts on pixels, checked through the headless backend's
 // PNG screenshots loaded back as a person would look at them.
+#include "engine/backends/changed_area.h"
 #include "engine/backends/headless_backend.h"
 #include "engine/backends/offscreen_render.h"
 #include "engine/backends/sdl_painter.h"
@@ -7,6 +8,8 @@
 #include "tests/support/pixel_probe.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -296,6 +299,90 @@ TEST(ImageData, EveryImageGetsItsOwnId) {
     EXPECT_NE(a->id, b->id);
     EXPECT_EQ(a->width, 1);
     EXPECT_EQ(a->rgba.size(), 4u);
+}
+
+// A window repaints only what a frame changed: the rectangle covers every
+// command that differs, old and new places, and nothing else.
+struct AreaCase {
+    const char* name;
+    DrawList before, after;
+    Rect expected;
+};
+
+std::vector<AreaCase> areaCases() {
+    const Vec2 size{200, 120};
+    DrawList base;
+    base.clearColor = kBackground;
+    base.commands = {quad({10, 10, 20, 20}, kRed), text("页", {100, 50, 20, 24}, kGreen, 20),
+                     quad({150, 80, 10, 10}, kBlue)};
+    auto with = [&](std::size_t i, DrawCommand c) {
+        DrawList l = base;
+        l.commands[i] = std::move(c);
+        return l;
+    };
+    DrawList recoloured = base;
+    recoloured.clearColor = kRed;
+    DrawList longer = base;
+    longer.commands.push_back(quad({0, 0, 1, 1}, kRed));
+    DrawList clipped = with(1, pushClip({0, 0, 50, 50}));
+    return {
+        {"Unchanged", base, base, {}},
+        {"MovedSquareCoversBothPlaces", base, with(0, quad({40, 10, 20, 20}, kRed)), {9, 9, 52, 22}},
+        {"RecolouredSquareCoversItself", base, with(2, quad({150, 80, 10, 10}, kGreen)), {149, 79, 12, 12}},
+        {"ChangedTextGetsAMarginOfItsSize", base, with(1, text("翻", {100, 50, 20, 24}, kGreen, 20)),
+         {79, 29, 62, 66}},
+        {"ClampedToTheSurface", base, with(2, quad({190, 110, 30, 30}, kBlue)), {149, 79, 51, 41}},
+        {"ClearColourRepaintsAll", base, recoloured, {0, 0, size.x, size.y}},
+        {"MoreCommandsRepaintAll", base, longer, {0, 0, size.x, size.y}},
+        {"AClipChangeRepaintsAll", base, clipped, {0, 0, size.x, size.y}},
+    };
+}
+
+class ChangedArea : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(ChangedArea, CoversWhatDiffers) {
+    const AreaCase& c = GetParam();
+    EXPECT_EQ(changedArea(c.before, c.after, {200, 120}), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ChangedArea, ::testing::ValuesIn(areaCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Painting only the changed area over the old frame leaves exactly the
+// pixels a whole paint of the new frame makes.
+TEST(SdlPainter, PaintingTheChangedAreaMatchesAWholePaint) {
+    FontService fonts;
+    ASSERT_TRUE(fonts.hasFont());
+    const Vec2 size{200, 120};
+    DrawList before;
+    before.clearColor = kBackground;
+    before.commands = {quad({0, 0, 200, 60}, kBlue), quad({20, 20, 40, 40}, kRed),
+                       text("翻 页", {90, 40, 60, 28}, Color::rgb(0xFFFFFF), 22),
+                       quad({30, 30, 100, 60}, Color{0, 1, 0, 0.5f})};
+    DrawList after = before;
+    after.commands[1] = quad({26, 24, 44, 44}, kRed);  // the pulse: bigger, under a translucent square
+    after.commands[2].text = "翻 页2";
+
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 200, 120, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    {
+        SdlPainter painter(renderer.get(), fonts);
+        painter.paint(before);
+        Rect area = changedArea(before, after, size);
+        ASSERT_GT(area.w, 0);
+        ASSERT_LT(area.w * area.h, size.x * size.y);
+        SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                        static_cast<int>(area.h)};
+        painter.paint(after, &pixels);
+        SDL_RenderFlush(renderer.get());
+    }
+    SurfacePtr whole = renderOffscreen(after, size, fonts);
+    ASSERT_TRUE(whole);
+    int differing = 0;
+    for (int y = 0; y < 120; ++y)
+        differing += std::memcmp(static_cast<char*>(target->pixels) + y * target->pitch,
+                                 static_cast<char*>(whole->pixels) + y * whole->pitch, 200 * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows that differ from a whole paint";
 }
 
 }  // namespace
