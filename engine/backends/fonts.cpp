@@ -97,7 +97,8 @@ FontService::~FontService() {
 }
 
 bool FontService::load(const FontFace& face) {
-    SDL_RWops* rw = openFileStream(face.file);
+    std::shared_ptr<CachedFile> file = CachedFile::open(face.file);
+    SDL_RWops* rw = file ? file->stream() : nullptr;
     if (!rw) {
         log().error("fonts: cannot read {}", face.file.string());
         return false;
@@ -111,7 +112,7 @@ bool FontService::load(const FontFace& face) {
     }
     TTF_CloseFont(probe);
     face_ = face;
-    loaded_ = true;
+    fontFile_ = std::move(file);
     log().info("fonts: using {} (face {})", face_.file.string(), face_.index);
     return true;
 }
@@ -140,7 +141,7 @@ TTF_Font* FontService::font(int pixelSize, bool bold) {
         TTF_CloseFont(oldest->second.font);
         fonts_.erase(oldest);
     }
-    SDL_RWops* rw = openFileStream(face_.file);
+    SDL_RWops* rw = fontFile_->stream();
     TTF_Font* opened = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face_.index) : nullptr;
     if (!opened) {
         log().error("fonts: cannot open {} at size {}: {}", face_.file.string(), pixelSize, TTF_GetError());

@@ -8,6 +8,7 @@
 // Owns one TTF_Init/TTF_Quit pair (SDL_ttf counts them, so several services
 // may live at once). Not thread-safe: use it from the main thread.
 #include "engine/backends/approximate_text_metrics.h"
+#include "engine/backends/file_stream.h"
 #include "engine/backends/sdl_handles.h"
 #include "engine/render/text_metrics.h"
 
@@ -47,7 +48,7 @@ public:
     FontService& operator=(const FontService&) = delete;
 
     // False when no font could be loaded and measurement is approximate.
-    bool hasFont() const { return loaded_; }
+    bool hasFont() const { return fontFile_ != nullptr; }
     const FontFace& face() const { return face_; }
 
     FontMetrics metrics(int pixelSize, bool bold) override;
@@ -71,11 +72,9 @@ private:
     bool validSize(int pixelSize);
 
     FontFace face_;
-    // Each size reads the file through its own buffered stream (file_stream.h)
-    // rather than a mapping of the whole file: a CJK font is megabytes, only
-    // the glyphs drawn are read, and a mapping made whole page-cache folios
-    // resident.
-    bool loaded_ = false;
+    // Each size reads the font through its own stream over one shared block
+    // cache (file_stream.h) rather than a mapping of the whole file.
+    std::shared_ptr<CachedFile> fontFile_;
     std::unordered_map<int, CachedFont> fonts_;  // key: pixelSize * 2 + bold
     std::uint64_t useClock_ = 0;
     std::unordered_map<std::string, int> widthCache_;  // key: size, weight and text
