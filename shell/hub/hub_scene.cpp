@@ -15,6 +15,7 @@
 #include "shell/lock/lock_builders.h"
 #include "shell/rank/rank_builders.h"
 #include "shell/platform/permit_control_builder.h"
+#include "shell/play/member_action.h"
 #include "shell/sound/sound_controls_builder.h"
 #include "shell/ui/widgets.h"
 #include "teen/call_fcm.h"
@@ -55,11 +56,7 @@ void BuildCard(GameObject& page, SceneLoad& hub, const HubCard& entry, Vec2 pos)
     std::string name = ToString(entry.game);
     engine::Button& btn = widgets::button(page, entry.button, "", pos, kCardSize, widgets::ButtonKind::Secondary);
     btn.gameObject().find("Text")->setActive(false);
-    engine::Ref<SceneLoad> hubRef(hub);
-    auto click = entry.click;
-    btn.onClick.add([hubRef, click] {
-        if (auto* h = hubRef.get()) (h->*click)();
-    });
+    btn.onClick.add(play::MemberAction(hub, entry.click));
     GameObject& card = btn.gameObject();
     engine::Color color = entry.game == G::更多游戏 ? theme::inkMuted : theme::gameColor(number);
     auto& badge = widgets::rect(card, "Badge", {0, 62}, {132, 132}, color);

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/store/settings_service.h"
 #include "engine/ui/button.h"
+#include "shell/play/member_action.h"
 
 #include <algorithm>
 
@@ -23,10 +24,7 @@ void connect(const engine::Ref<engine::GameObject>& object, SoundControl& contro
         engine::log().warn("SoundControl: a switch button is missing; it cannot be pressed");
         return;
     }
-    engine::Ref<SoundControl> ref(control);
-    button->onClick.add([ref, operation] {
-        if (auto* c = ref.get()) (c->*operation)();
-    });
+    button->onClick.add(play::MemberAction(control, operation));
 }
 
 }  // namespace
