@@ -1,0 +1,130 @@
+#include "tests/fuzz/fuzz_targets.h"
+
+#include "app/script.h"
+#include "engine/core/log.h"
+#include "engine/res/resources.h"
+#include "engine/store/settings_format.h"
+#include "games/hbdd/level_file.h"
+#include "games/slidebox/field/level_data.h"
+#include "games/slidebox/game/init_data.h"
+#include "platform/device_id.h"
+#include "shell/info/info_control.h"
+#include "shell/play/level_files.h"
+#include "shell/rank/rank_control.h"
+#include "teen/is_jud_night.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace fuzz {
+
+namespace {
+
+// A broken promise: say which, and abort so the fuzzer keeps the input.
+void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz target promise broken: %s\n", what);
+    std::abort();
+}
+
+void HbddLevel(std::string_view bytes) {
+    std::string error;
+    auto level = hbdd::ParseLevel(std::string(bytes), error);
+    Require(level.has_value() || !error.empty(), "hbdd: a refused level says why");
+    if (!level) return;
+    auto again = hbdd::ParseLevel(hbdd::WriteLevel(*level), error);
+    Require(again.has_value(), "hbdd: a level read writes back into a readable one");
+    Require(again->size() == level->size() && again->solution.size() == level->solution.size(),
+            "hbdd: a written level reads back the same");
+}
+
+void SlideboxLevel(std::string_view bytes) { (void)slidebox::ParseLevelData(std::string(bytes), "fuzz"); }
+
+void SlideboxSettings(std::string_view bytes) {
+    const std::string text(bytes);
+    slidebox::RateData rate;
+    slidebox::AdsData ads;
+    (void)slidebox::ParseRateData(text, rate);
+    (void)slidebox::ParseAdsData(text, ads);
+}
+
+void SettingsFile(std::string_view bytes) {
+    std::string error;
+    auto values = engine::settings_format::decode(bytes, "fuzz", error);
+    Require(values.has_value() || !error.empty(), "settings: a refused file says why");
+    if (!values) return;
+    auto again = engine::settings_format::decode(engine::settings_format::encode(*values), "fuzz", error);
+    Require(again.has_value() && again->size() == values->size(), "settings: what was read writes back the same");
+}
+
+void AppInformation(std::string_view bytes) {
+    InfoControl info;
+    (void)info.ParseData(std::string(bytes));
+}
+
+void NightSwitch(std::string_view bytes) { (void)IsJudNight::ReadSwitch(std::string(bytes)); }
+
+void Script(std::string_view bytes) {
+    ScriptRunner runner;
+    std::string error;
+    const bool ok = runner.parse(std::string(bytes), error);
+    Require(ok || !error.empty(), "script: a refused script says why");
+}
+
+void DeviceIdFile(std::string_view bytes) {
+    using Kind = platform::DeviceId::Reading::Kind;
+    const auto reading = platform::DeviceId::Read(bytes);
+    if (reading.kind != Kind::Plain && reading.kind != Kind::Normalised) return;
+    Require(platform::DeviceId::IsWellFormed(reading.id), "device id: an identifier read is well formed");
+    Require(platform::DeviceId::Read(reading.id + "\n").kind == Kind::Plain, "device id: the plain form reads as plain");
+}
+
+void TypedLevelNumber(std::string_view bytes) {
+    const auto number = play::ParseLevelNumber(bytes);
+    Require(!number || (*number >= 1 && *number <= play::kMaxAuthoredLevel), "level number: within range");
+}
+
+void RankAnswer(std::string_view bytes) {
+    RankControl ranks;
+    const bool many = !bytes.empty() && (bytes[0] & 1);
+    ranks.ParseAnswer(std::string(bytes), many);
+}
+
+void Picture(std::string_view bytes) {
+    const engine::ImageLimits limits{256, 256, 64 * 1024};
+    const auto decoded = engine::decodePicture(bytes, limits);
+    if (!decoded.image) return;
+    Require(decoded.image->width <= limits.maxWidth && decoded.image->height <= limits.maxHeight,
+            "picture: within the limits");
+    Require(decoded.image->rgba.size() == static_cast<std::size_t>(decoded.image->width) * decoded.image->height * 4,
+            "picture: four bytes a pixel");
+}
+
+constexpr Target kTargets[] = {
+    {"hbdd_level", HbddLevel},
+    {"slidebox_level", SlideboxLevel},
+    {"slidebox_settings", SlideboxSettings},
+    {"settings_file", SettingsFile},
+    {"app_information", AppInformation},
+    {"night_switch", NightSwitch},
+    {"script", Script},
+    {"device_id", DeviceIdFile},
+    {"level_number", TypedLevelNumber},
+    {"rank_answer", RankAnswer},
+    {"picture", Picture},
+};
+
+}  // namespace
+
+std::span<const Target> Targets() { return kTargets; }
+
+const Target* FindTarget(std::string_view name) {
+    for (const Target& target : kTargets)
+        if (name == target.name) return &target;
+    return nullptr;
+}
+
+void Prepare() { engine::setLogLevel(spdlog::level::off); }
+
+}  // namespace fuzz
