@@ -149,7 +149,8 @@ std::optional<SettingsValues> decode(std::string_view text, std::string_view sou
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number too large for a double is out_of_range.
         error = e.what();
         return std::nullopt;
     }

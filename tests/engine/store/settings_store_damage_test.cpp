@@ -30,6 +30,7 @@ const Damage kDamages[] = {
     {"zeros", std::string(64, '\0')},
     {"not_utf8", "{\"city\": \"\xff\xfe\xfd\"}"},
     {"two_objects", "{\"a\": 1}{\"b\": 2}"},
+    {"number_beyond_double", "{\"MaxLeve6\": 42, \"x\": 3.402e8583}"},
 };
 
 enum class Previous { Good, Missing, Damaged };
