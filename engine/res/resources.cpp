@@ -2,6 +2,7 @@
 
 #include "engine/backends/image_codec.h"
 #include "engine/core/log.h"
+#include "engine/store/durable_file.h"
 
 #include <SDL.h>
 
@@ -162,22 +163,13 @@ bool Resources::writeAuthored(const std::string& path, const std::string& text) 
         log().error("authoring path refused: \"{}\"", path);
         return false;
     }
-    fs::path file = authoring_ / path;
+    const fs::path file = authoring_ / path;
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    fs::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            log().error("cannot write {}", tmp.string());
-            return false;
-        }
-    }
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        log().error("cannot write {}: {}", file.string(), ec.message());
+    // Durable as well as atomic: an editor's work survives a crash just after
+    // its save, and a failed write leaves no temporary file behind.
+    if (auto error = durable_file::replace(file, durable_file::withSuffix(file, ".tmp"), text)) {
+        log().error("cannot write {}: {}", file.string(), *error);
         return false;
     }
     return true;

@@ -96,6 +96,17 @@ TEST_F(LevelFilesTest, ASavedLevelReplacesTheOldFileWholeAndIsReadFirst) {
     EXPECT_FALSE(std::filesystem::exists(authored.path() / "Gamehbdd" / "Map1.json.tmp"));
 }
 
+TEST_F(LevelFilesTest, ASaveThatCannotBeWrittenIsReportedAndLeavesNoTemporaryFile) {
+    // A folder where the level file should go: the final rename fails.
+    std::filesystem::create_directories(authored.path() / "Gamehbdd" / "Map4.json" / "in-the-way");
+    testing_support::LogCapture log;
+    const play::AuthoredSave save = play::SaveAuthoredLevel(&resources, kGame, "4", "size 5");
+    EXPECT_FALSE(save.ok);
+    EXPECT_EQ(save.error, "the file cannot be written");
+    EXPECT_TRUE(log.anyAt(spdlog::level::err, "Map4.json"));
+    EXPECT_FALSE(std::filesystem::exists(authored.path() / "Gamehbdd" / "Map4.json.tmp"));
+}
+
 TEST(LevelFilesWithoutAuthoringTest, NothingIsWrittenWithoutAnAuthoringRoot) {
     engine::Resources resources;
     const play::AuthoredSave save = play::SaveAuthoredLevel(&resources, kGame, "3", "size 5");
