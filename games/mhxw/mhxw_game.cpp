@@ -1,6 +1,7 @@
 #include "games/mhxw/mhxw_game.h"
 
 #include "games/mhxw/mhxw_config.h"
+#include "games/mhxw/mhxw_scene.h"
 
-// The scene has not landed yet; every launch leaves the mode unchosen.
-GameEntry MhxwGame() { return PlaceholderGame(GameData::GameName::摸黑校位, mhxw::GameConfig::InitConfig); }
+// Every launch from the hub opens on the mode menu.
+GameEntry MhxwGame() { return {GameData::GameName::摸黑校位, BuildMhxwScene, mhxw::GameConfig::InitConfig}; }
