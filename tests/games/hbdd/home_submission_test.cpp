@@ -7,8 +7,6 @@
 #include "tests/games/hbdd/support/hbdd_stage.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,21 +15,6 @@
 namespace hbdd_home_submission_test {
 
 using hbdd_test::HbddStage;
-
-// GET on the server: the body of a 200 answer, "" otherwise.
-std::string Get(const testing_support::PuzzleServerProcess& server, const std::string& pathAndQuery) {
-    httplib::Client client("127.0.0.1", server.port());
-    client.set_connection_timeout(5);
-    auto answer = client.Get(pathAndQuery.c_str());
-    return answer && answer->status == 200 ? answer->body : "";
-}
-
-// Another player's result in 黑白迭代.
-bool SeedPlayer(const testing_support::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
-    const std::string query = "/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=6&city=&province=&key=" + key +
-                              "&value1=" + std::to_string(value1) + "&value2=" + std::to_string(value2);
-    return !Get(server, query).empty();
-}
 
 // Stored maximum 3 and best times 40, none, 55 send (6, 3, 95). The server
 // ranks the player against results around it, and only (3, 95) comes third:
@@ -42,7 +25,7 @@ TEST(HbddHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     ASSERT_GT(server.port(), 0) << server.log();
     for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 200}, {"better-b", 3, 94}, {"tie", 3, 95},
                                {"worse-a", 3, 96}, {"worse-b", 2, 10}})
-        ASSERT_TRUE(SeedPlayer(server, key, v1, v2)) << server.log();
+        ASSERT_TRUE(server.seedResult(6, key, v1, v2)) << server.log();
 
     hbdd_test::StageSetup setup;
     setup.server = server.url();
@@ -73,7 +56,7 @@ TEST(HbddHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     EXPECT_EQ(app.text("Canvas/HubPanel/Page2/HBDD/RankText"), "全国:第 3名");
 
     // The server holds the device's result at that rank.
-    const std::string again = Get(server, "/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=6&city=&province=&key=" +
+    const std::string again = server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=6&city=&province=&key=" +
                                          platform::DeviceId::Get());
     EXPECT_NE(again.find("\"country\":3"), std::string::npos) << again;
 }

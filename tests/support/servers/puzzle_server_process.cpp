@@ -1,5 +1,7 @@
 #include "tests/support/servers/puzzle_server_process.h"
 
+#include <httplib.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -48,5 +50,19 @@ PuzzleServerProcess::PuzzleServerProcess(const std::filesystem::path& dir) : log
 }
 
 std::string PuzzleServerProcess::log() const { return ReadAll(log_); }
+
+std::string PuzzleServerProcess::get(const std::string& pathAndQuery) const {
+    httplib::Client client("127.0.0.1", port_);
+    client.set_connection_timeout(5);
+    auto answer = client.Get(pathAndQuery.c_str());
+    return answer && answer->status == 200 ? answer->body : "";
+}
+
+bool PuzzleServerProcess::seedResult(int game, const std::string& key, int value1, int value2) const {
+    return !get("/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=" + std::to_string(game) +
+                "&city=&province=&key=" + key + "&value1=" + std::to_string(value1) +
+                "&value2=" + std::to_string(value2))
+                .empty();
+}
 
 }  // namespace testing_support

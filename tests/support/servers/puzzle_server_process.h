@@ -24,6 +24,11 @@ public:
     int port() const { return port_; }  // 0 when it did not come up
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::string log() const;
+    // GET on the server: the body of a 200 answer, "" otherwise.
+    std::string get(const std::string& pathAndQuery) const;
+    // Another player's result (key, value1, value2) in game `game`, as a
+    // fixture; false when the server refused it.
+    bool seedResult(int game, const std::string& key, int value1, int value2) const;
     // Ends the server now (SIGKILL) and reaps it.
     void stop() { process_->kill_now(); }
 

@@ -116,6 +116,21 @@ int MhxwStage::advertRequests() {
     return n;
 }
 
+void MhxwStage::press(const std::string& button) {
+    const std::string phase = button == "StartBtn" ? "mpckImgPanel" : "yxPanel";
+    ASSERT_TRUE(app_->tap("Canvas/mtPanel/" + phase + "/" + button));
+}
+
+std::string MhxwStage::overText(const std::string& name) { return app_->text("Canvas/OverPanel/" + name); }
+
+NearlySolved OneSlideFromSolved(int n) {
+    Board board{n, {}};
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) board.colors.push_back(y);
+    mhxw::ApplySlide(board, {{1, 0}, Direction::下边});
+    return {board, {{1, 0}, Direction::上边}};
+}
+
 Board BoardOf(const std::vector<std::string>& rows) {
     Board board{static_cast<int>(rows.size()), {}};
     for (const std::string& row : rows)

@@ -62,6 +62,10 @@ public:
     void closeAdverts();
     // Interstitial requests made so far (analytics "AdGain" events).
     int advertRequests();
+    // Taps a button of the blind-push panel: "StartBtn", "TJBtn", "CKBtn".
+    void press(const std::string& button);
+    // The result panel's texts.
+    std::string overText(const std::string& name);
 
 private:
     AppSettings savedSettings_;
@@ -70,5 +74,12 @@ private:
 
 // Colours from rows of digits ({"0011", "2233", …}).
 Board BoardOf(const std::vector<std::string>& rows);
+
+// An n × n board one slide from solved (column 1 slid down) and the slide that solves it.
+struct NearlySolved {
+    Board board;
+    Slide solving;
+};
+NearlySolved OneSlideFromSolved(int n);
 
 }  // namespace mhxw_test
