@@ -9,8 +9,6 @@
 #include "tests/games/mhxw/support/mhxw_stage.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,20 +17,6 @@
 namespace mhxw_submission_test {
 
 using mhxw_test::MhxwStage;
-
-std::string Get(const testing_support::PuzzleServerProcess& server, const std::string& pathAndQuery) {
-    httplib::Client client("127.0.0.1", server.port());
-    client.set_connection_timeout(5);
-    auto answer = client.Get(pathAndQuery.c_str());
-    return answer && answer->status == 200 ? answer->body : "";
-}
-
-// Another player's 摸黑校位 result.
-bool SeedPlayer(const testing_support::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
-    return !Get(server, "/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=4&city=&province=&key=" + key +
-                            "&value1=" + std::to_string(value1) + "&value2=" + std::to_string(value2))
-                .empty();
-}
 
 // Runs frames until no request is in flight (the server answers on loopback).
 void Settle(MhxwStage& stage) {
@@ -71,7 +55,7 @@ TEST(MhxwSubmissionTest, EachContestSendsTheBestTimeStoredBeforeIt) {
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
     for (auto [key, v1, v2] : {std::tuple{"fast", 8, 200}, {"middle", 8, 275}, {"slow", 8, 400}})
-        ASSERT_TRUE(SeedPlayer(server, key, v1, v2)) << server.log();
+        ASSERT_TRUE(server.seedResult(4, key, v1, v2)) << server.log();
 
     mhxw_test::StageSetup setup;
     setup.server = server.url();
@@ -102,7 +86,7 @@ TEST(MhxwSubmissionTest, EachContestSendsTheBestTimeStoredBeforeIt) {
         EXPECT_EQ(stage.storedInt(c.bestKey), c.best);
     }
     EXPECT_EQ(stage.storedInt("MaxLeve4"), 3);
-    const std::string rank = Get(server, "/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=4&city=&province=&key=" +
+    const std::string rank = server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=4&city=&province=&key=" +
                                              platform::DeviceId::Get());
     EXPECT_NE(rank.find("\"country\":3"), std::string::npos) << rank;
 }
