@@ -99,8 +99,9 @@ TEST_F(HubSceneTest, LoadingTheHubAgainKeepsOnePersistentRoot) {
     engine::Ref<NotDestroy> first = NotDestroy::nInstace;
     for (const char* game : {"Canvas/HubPanel/Page1/SZHRD", "Canvas/HubPanel/Page1/YXMP"}) {
         ASSERT_TRUE(app.tap(game));
-        ASSERT_TRUE(app.tap("Canvas/TitleBar/HomeBtn"));
-        app.frames(1);
+        // The return steps themselves: a game's own home button sits where its scene puts it.
+        SceneLoad::ReturnToHub(app.world());
+        app.frames(2);
         EXPECT_EQ(rootsNamed("GameRoot"), 1);
         EXPECT_EQ(NotDestroy::nInstace.get(), first.get()) << "the first root stays the one";
         EXPECT_TRUE(app.active("GameRoot/UpperCanvas")) << "the second copy hid only its own objects";
