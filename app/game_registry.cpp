@@ -4,6 +4,7 @@
 #include "games/mhxw/mhxw_game.h"
 #include "games/nwbt/nwbt_game.h"
 #include "games/slidebox/slidebox_game.h"
+#include "games/szhrd/szhrd_game.h"
 #include "shell/hub/hub_scene.h"
 
 const std::vector<GameEntry>& GameRegistry() {
@@ -13,7 +14,7 @@ const std::vector<GameEntry>& GameRegistry() {
     static const std::vector<GameEntry> games{
         {G::主页面, BuildHubScene},
         NwbtGame(),
-        PlaceholderGame(G::数值华容道),
+        SzhrdGame(),
         PlaceholderGame(G::异行谜盘),
         MhxwGame(),
         PlaceholderGame(G::旋转拼图),

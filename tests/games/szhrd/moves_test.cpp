@@ -1,0 +1,93 @@
+// Taps on the real 4 × 4 board: only a tile next to the empty cell slides
+// (never across a row's end), nothing moves during a slide or on the hidden
+// empty cell, and after each slide the save lists every tile once with one
+// "-1|p", p the empty cell.
+#include "games/szhrd/item_controy.h"
+#include "tests/games/szhrd/support/szhrd_stage.h"
+
+#include "engine/store/settings_service.h"
+
+#include <gtest/gtest.h>
+
+namespace szhrd_moves_test {
+
+using szhrd::Board;
+using szhrd_test::BoardWithEmptyAt;
+using szhrd_test::SaveOf;
+using szhrd_test::SzhrdStage;
+
+// Opens the 4 × 4 board saved with the empty cell at `empty`.
+Board OpenWithEmptyAt(SzhrdStage& stage, int empty) {
+    const Board board = BoardWithEmptyAt(4, empty);
+    auto& store = stage.app().world().system<engine::SettingsService>()->store();
+    store.setString("data4", SaveOf(board));
+    stage.start(4);
+    EXPECT_EQ(stage.board(), board);
+    return board;
+}
+
+void ExpectSaveOf(SzhrdStage& stage, const Board& board) {
+    const auto items = szhrd::SplitItems(stage.storedString("data4"));
+    ASSERT_EQ(items.size(), 16u);
+    int empties = 0;
+    for (const std::string& item : items) empties += item.rfind("-1|", 0) == 0;
+    EXPECT_EQ(empties, 1);
+    std::string error;
+    const auto saved = szhrd::ReadSave(items, 4, error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(*saved, board);
+    EXPECT_NE(std::find(items.begin(), items.end(), "-1|" + std::to_string(szhrd::EmptyPosition(board))), items.end());
+}
+
+TEST(SzhrdMovesTest, OnlyATileNextToTheEmptyCellSlides) {
+    SzhrdStage stage;
+    struct Case {
+        int empty, tapped;
+        bool slides;
+    };
+    for (const Case& c : {Case{4, 5, false}, Case{9, 8, false}, Case{6, 2, true}, Case{6, 5, true}, Case{6, 7, true},
+                          Case{6, 10, true}, Case{6, 16, false}, Case{6, 1, false}}) {
+        SCOPED_TRACE("empty " + std::to_string(c.empty) + ", tap " + std::to_string(c.tapped));
+        Board expected = OpenWithEmptyAt(stage, c.empty);
+        const std::string saveBefore = stage.storedString("data4");
+        EXPECT_EQ(szhrd::Tap(expected, 4, c.tapped), c.slides);
+        stage.tap(c.tapped);
+        EXPECT_EQ(stage.board(), expected);
+        EXPECT_FALSE(stage.game().isMove);
+        if (c.slides) {
+            ExpectSaveOf(stage, expected);
+            // The tile that slid is named by its new position, the empty cell's old one.
+            EXPECT_TRUE(stage.app().active(stage.tilePath(c.empty)));
+        } else {
+            EXPECT_EQ(stage.storedString("data4"), saveBefore) << "nothing moved, nothing saved";
+        }
+    }
+}
+
+TEST(SzhrdMovesTest, TapsDuringASlideAndOnTheHiddenCellMoveNothing) {
+    SzhrdStage stage;
+    Board expected = OpenWithEmptyAt(stage, 6);
+    // Each tap takes two frames, well within the 0.2 s of a slide.
+    ASSERT_TRUE(stage.app().tap(stage.tilePath(7)));
+    ASSERT_TRUE(stage.game().isMove);
+    ASSERT_TRUE(szhrd::Tap(expected, 4, 7));
+    ASSERT_TRUE(stage.app().tap(stage.tilePath(8))) << "next to the new empty cell 7, ignored";
+    stage.app().wait(0.3f);
+    EXPECT_EQ(stage.board(), expected);
+    ASSERT_TRUE(stage.app().tap(stage.tilePath(3)));
+    ASSERT_TRUE(szhrd::Tap(expected, 4, 3));
+    ASSERT_TRUE(stage.app().tap(stage.tilePath(7))) << "the sliding tile itself, now named 7, ignored";
+    stage.app().wait(0.3f);
+    EXPECT_EQ(stage.board(), expected);
+    ExpectSaveOf(stage, expected);
+
+    // The hidden empty cell cannot be pressed; its tap handler does nothing either.
+    EXPECT_FALSE(stage.app().active(stage.tilePath(3)));
+    auto* hidden = stage.app().world().find(stage.tilePath(3))->getComponent<szhrd::ItemControy>();
+    ASSERT_EQ(hidden->showID, szhrd::kEmpty);
+    hidden->ItemClick();
+    stage.app().wait(0.3f);
+    EXPECT_EQ(stage.board(), expected);
+}
+
+}  // namespace szhrd_moves_test

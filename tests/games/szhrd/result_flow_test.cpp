@@ -1,0 +1,154 @@
+// Solving a board: a seeded 3 × 3 deal played with the solver's taps shows
+// the result panel, clears the clock and the save, keeps the best time and
+// the records under "2", asks for an advert, and submits the best time stored
+// before this game to the real leaderboard server: (0, 0) the first time,
+// (3, b) the second. Next on 8 × 8 stays 8 × 8; Restart clears time and save.
+#include "games/szhrd/game_over_controy.h"
+#include "games/szhrd/timer_controy.h"
+#include "platform/device_id.h"
+#include "shell/rank/rank_control.h"
+#include "tests/games/szhrd/support/szhrd_stage.h"
+#include "tests/support/servers/puzzle_server_process.h"
+#include "tools/szhrd/seeded_deal.h"
+#include "tools/szhrd/solver.h"
+
+#include "engine/net/http.h"
+#include "engine/store/settings_service.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace szhrd_result_flow_test {
+
+using szhrd::TimerControy;
+using szhrd_test::SzhrdStage;
+
+std::string Get(const testing_support::PuzzleServerProcess& server, const std::string& pathAndQuery) {
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_connection_timeout(5);
+    auto answer = client.Get(pathAndQuery.c_str());
+    return answer && answer->status == 200 ? answer->body : "";
+}
+
+std::string Query(const std::string& key) {
+    return "?plat_id=1&chnl_id=10002&game_id=2&city=&province=&key=" + key;
+}
+
+bool SeedPlayer(const testing_support::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
+    return !Get(server, "/kvrt/save.php" + Query(key) + "&value1=" + std::to_string(value1) +
+                            "&value2=" + std::to_string(value2))
+                .empty();
+}
+
+// Lets the leaderboard requests in flight end (the server answers on its own thread).
+void SettleRequests(SzhrdStage& stage) {
+    for (int i = 0; i < 600 && engine::Http::of(stage.app().world()).inFlight() > 0; ++i) {
+        stage.app().frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Plays the solver's shortest taps on the 3 × 3 board in play.
+void SolveThreeByThree(SzhrdStage& stage) {
+    const auto taps = szhrd_tools::SolveShortest(stage.board());
+    ASSERT_TRUE(taps);
+    for (int p : *taps) stage.tap(p);
+    ASSERT_TRUE(szhrd::IsSolved(stage.board()));
+    stage.closeAdvert();
+}
+
+int AdvertRequests(SzhrdStage& stage) { return static_cast<int>(stage.events("AdGain").size()); }
+
+TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTheEarlierBest) {
+    testing_support::TempDir serverDir;
+    testing_support::PuzzleServerProcess server(serverDir.path());
+    ASSERT_GT(server.port(), 0) << server.log();
+    szhrd_test::StageSetup setup;
+    setup.server = server.url();
+    SzhrdStage stage(setup);
+    SettleRequests(stage);
+
+    constexpr std::uint64_t kSeed = 20260611;
+    stage.app().world().random().reseed(kSeed);
+    stage.start(3);
+    EXPECT_EQ(stage.board(), szhrd_tools::SeededDeal(3, kSeed)) << "szhrd-solve --size 3 --seed N deals this board";
+    stage.app().wait(3.2f);
+    const int adverts = AdvertRequests(stage);
+    ASSERT_NO_FATAL_FAILURE(SolveThreeByThree(stage));
+
+    const int first = stage.storedInt("minTime3");
+    EXPECT_GE(first, 3);
+    EXPECT_TRUE(stage.app().active("Canvas/GameOver/Panel"));
+    EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/GZText"), "格子：3 * 3");
+    EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/DicTime"), "当局耗时:  " + TimerControy::TImeConversion(first));
+    EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/GoodTime"), "最快耗时:  " + TimerControy::TImeConversion(first));
+    EXPECT_EQ(stage.storedInt("time3"), 0);
+    EXPECT_EQ(stage.storedString("data3"), "");
+    EXPECT_EQ(stage.storedInt("MaxLeve2"), 1);
+    EXPECT_EQ(stage.storedInt("BestScore_2_1"), first);
+    EXPECT_EQ(AdvertRequests(stage), adverts + 1);
+    stage.app().wait(2);
+    EXPECT_EQ(stage.storedInt("time3"), 0) << "the clock stopped";
+
+    // The first solve of the size submitted (0, 0): nothing to rank.
+    SettleRequests(stage);
+    const std::string device = platform::DeviceId::Get();
+    EXPECT_NE(Get(server, "/kvrt/rank.php" + Query(device)).find("\"country\":0"), std::string::npos);
+
+    // Others around the first time; a second, slower solve submits (3, first):
+    // only (4, 1000) and (3, first − 1) rank above it, while its own time would
+    // rank below (3, first + 1).
+    for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 1000}, {"better-b", 3, first - 1}, {"worse-a", 3, first + 1},
+                               {"worse-b", 2, 1}})
+        ASSERT_TRUE(SeedPlayer(server, key, v1, v2)) << server.log();
+    stage.press("Canvas/GameOver/Panel/ReplayBtn");
+    EXPECT_FALSE(stage.app().active("Canvas/GameOver/Panel"));
+    EXPECT_EQ(stage.game().gzNumber, 3);
+    stage.app().wait(static_cast<float>(first) + 3);
+    ASSERT_NO_FATAL_FAILURE(SolveThreeByThree(stage));
+    EXPECT_EQ(stage.storedInt("minTime3"), first) << "the slower time is not the best";
+    EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/GoodTime"), "最快耗时:  " + TimerControy::TImeConversion(first));
+    EXPECT_GT(szhrd::GameOverControy::nInstace->dicTime, first + 1);
+    EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/DicTime"),
+              "当局耗时:  " + TimerControy::TImeConversion(szhrd::GameOverControy::nInstace->dicTime));
+    for (int i = 0; i < 600 && RankControl::Instance->Get(2).country_rank != 3; ++i) {
+        stage.app().frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(RankControl::Instance->Get(2).country_rank, 3);
+    EXPECT_NE(Get(server, "/kvrt/rank.php" + Query(device)).find("\"country\":3"), std::string::npos);
+}
+
+TEST(SzhrdResultFlowTest, NextOnTheLargestBoardStaysThereAndRestartClearsTimeAndSave) {
+    SzhrdStage stage;
+    auto& store = stage.app().world().system<engine::SettingsService>()->store();
+    store.setString("data8", szhrd_test::SaveOf(szhrd_test::BoardWithEmptyAt(8, 63)));
+    stage.start(8);
+    stage.tap(64);  // the last tile home
+    stage.closeAdvert();
+    ASSERT_TRUE(stage.app().active("Canvas/GameOver/Panel"));
+    EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/GZText"), "格子：8 * 8");
+    EXPECT_EQ(stage.storedInt("MaxLeve2"), 6);
+    stage.press("Canvas/GameOver/Panel/NextBtn");
+    EXPECT_EQ(stage.game().gzNumber, 8);
+    EXPECT_TRUE(stage.app().active("Canvas/StagePanel/GZPanel/Panel8"));
+    EXPECT_FALSE(szhrd::IsSolved(stage.board()));
+
+    stage.tap(56);  // the empty cell starts at 64
+    stage.app().wait(1.5f);
+    ASSERT_NE(stage.storedString("data8"), "");
+    ASSERT_GT(stage.storedInt("time8"), 0);
+    const szhrd::Board before = stage.board();
+    ASSERT_TRUE(stage.app().tap("Canvas/StagePanel/Controls/RestartBtn"));
+    EXPECT_EQ(stage.storedInt("time8"), 0);
+    EXPECT_EQ(stage.storedString("data8"), "");
+    EXPECT_EQ(stage.game().gzNumber, 8);
+    EXPECT_NE(stage.board(), before) << "a fresh deal";
+    EXPECT_EQ(stage.app().text("Canvas/StagePanel/Clock/Text"), "0秒");
+}
+
+}  // namespace szhrd_result_flow_test
