@@ -15,8 +15,6 @@
 #include "engine/net/http.h"
 #include "engine/store/settings_service.h"
 
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,21 +25,8 @@ namespace szhrd_result_flow_test {
 using szhrd::TimerControy;
 using szhrd_test::SzhrdStage;
 
-std::string Get(const testing_support::PuzzleServerProcess& server, const std::string& pathAndQuery) {
-    httplib::Client client("127.0.0.1", server.port());
-    client.set_connection_timeout(5);
-    auto answer = client.Get(pathAndQuery.c_str());
-    return answer && answer->status == 200 ? answer->body : "";
-}
-
 std::string Query(const std::string& key) {
     return "?plat_id=1&chnl_id=10002&game_id=2&city=&province=&key=" + key;
-}
-
-bool SeedPlayer(const testing_support::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
-    return !Get(server, "/kvrt/save.php" + Query(key) + "&value1=" + std::to_string(value1) +
-                            "&value2=" + std::to_string(value2))
-                .empty();
 }
 
 // Lets the leaderboard requests in flight end (the server answers on its own thread).
@@ -97,14 +82,14 @@ TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTh
     // The first solve of the size submitted (0, 0): nothing to rank.
     SettleRequests(stage);
     const std::string device = platform::DeviceId::Get();
-    EXPECT_NE(Get(server, "/kvrt/rank.php" + Query(device)).find("\"country\":0"), std::string::npos);
+    EXPECT_NE(server.get("/kvrt/rank.php" + Query(device)).find("\"country\":0"), std::string::npos);
 
     // Others around the first time; a second, slower solve submits (3, first):
     // only (4, 1000) and (3, first − 1) rank above it, while its own time would
     // rank below (3, first + 1).
     for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 1000}, {"better-b", 3, first - 1}, {"worse-a", 3, first + 1},
                                {"worse-b", 2, 1}})
-        ASSERT_TRUE(SeedPlayer(server, key, v1, v2)) << server.log();
+        ASSERT_TRUE(server.seedResult(2, key, v1, v2)) << server.log();
     stage.press("Canvas/GameOver/Panel/ReplayBtn");
     EXPECT_FALSE(stage.app().active("Canvas/GameOver/Panel"));
     EXPECT_EQ(stage.game().gzNumber, 3);
@@ -120,7 +105,7 @@ TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTh
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(RankControl::Instance->Get(2).country_rank, 3);
-    EXPECT_NE(Get(server, "/kvrt/rank.php" + Query(device)).find("\"country\":3"), std::string::npos);
+    EXPECT_NE(server.get("/kvrt/rank.php" + Query(device)).find("\"country\":3"), std::string::npos);
 }
 
 TEST(SzhrdResultFlowTest, NextOnTheLargestBoardStaysThereAndRestartClearsTimeAndSave) {
