@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/box_decal.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_box.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,7 +25,16 @@ struct Scratch {
         Vec2 corners[4];
         Color color;
         const MeshBox* mesh;
+        int side;  // BoxFace
     };
+    // Decals by the box and face they mark, sorted so a face finds its own.
+    struct Decal {
+        const MeshBox* mesh;
+        int side;
+        const BoxDecal* decal;
+        bool operator<(const Decal& o) const { return mesh != o.mesh ? mesh < o.mesh : side < o.side; }
+    };
+    std::vector<Decal> decals;
     std::vector<Face> faces;
     std::size_t vertexHint = 0;     // the largest merged command of the last frame
     std::size_t largestMerged = 0;  // ... and of this one
@@ -109,6 +119,15 @@ PlaneMap planeOf(const GameObject& object) {
 
 bool inDepthRange(const CameraProjection& cam, float z) { return z >= cam.nearClip && z <= cam.farClip; }
 
+// Vertices from `first` on were made in a plane's local units scaled by
+// `toScreen`; each is mapped back into the plane and projected.
+void projectFromPlane(std::vector<Vertex>& vertices, std::size_t first, const Affine2& toScreen,
+                      const PlaneMap& plane, const CameraProjection& cam) {
+    Affine2 back = toScreen.inverse();
+    for (std::size_t i = first; i < vertices.size(); ++i)
+        vertices[i].pos = cam.toScreen(plane.apply(back.apply(vertices[i].pos))).xy();
+}
+
 void drawSprite(const SpriteRenderer& sprite, const CameraProjection& cam, TriangleSink& sink, DrawList& out,
                 bool withSources) {
     Color color = sprite.color();
@@ -160,14 +179,26 @@ void drawSprite(const SpriteRenderer& sprite, const CameraProjection& cam, Trian
     if (color.a > 0) appendShape(vertices, sprite.shape, local, color, toScreen);
     if (sprite.outlineWidth > 0 && sprite.outlineColor.a > 0)
         appendOutline(vertices, sprite.shape, local, sprite.outlineWidth, sprite.outlineColor, toScreen);
-    if (!cam.orthographic) {
-        Affine2 back = toScreen.inverse();
-        for (std::size_t i = first; i < vertices.size(); ++i)
-            vertices[i].pos = cam.toScreen(plane.apply(back.apply(vertices[i].pos))).xy();
-    }
+    if (!cam.orthographic) projectFromPlane(vertices, first, toScreen, plane, cam);
 }
 
-// Corner i of a box: bit 0 picks +x, bit 1 +y, bit 2 +z.
+// A decal's shape, tessellated at about its on-screen size and projected.
+void appendDecal(std::vector<Vertex>& vertices, const BoxDecal& decal, const CameraProjection& cam) {
+    Color color = decal.color();
+    const Rect& local = decal.rect;
+    if (color.a <= 0 || local.w <= 0 || local.h <= 0) return;
+    PlaneMap plane = planeOf(decal.gameObject());
+    Bounds box;
+    for (Vec2 c : {local.min(), Vec2{local.x + local.w, local.y}, local.max(), Vec2{local.x, local.y + local.h}})
+        box.add(cam.toScreen(plane.apply(c)).xy());
+    float pixels = std::max(1e-3f, std::max(box.rect().w, box.rect().h) / std::max(local.w, local.h));
+    Affine2 toScreen = Affine2::scaling({pixels, pixels});
+    std::size_t first = vertices.size();
+    appendShape(vertices, decal.shape, local, color, toScreen);
+    projectFromPlane(vertices, first, toScreen, plane, cam);
+}
+
+// Corner i of a box: bit 0 picks +x, bit 1 +y, bit 2 +z. Faces in BoxFace order.
 constexpr int kBoxFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
 
 // Direction towards the light: above, to the left and in front of a camera on -z.
@@ -190,7 +221,8 @@ void collectFaces(const MeshBox& mesh, const CameraProjection& cam, std::vector<
     }
     if (!box.overlaps(cam.viewport)) return;
     Vec3 centre = object.transformPoint({0, 0, 0});
-    for (const auto& f : kBoxFaces) {
+    for (int side = 0; side < 6; ++side) {
+        const auto& f = kBoxFaces[side];
         Vec3 a = world[f[0]], faceCentre = (world[f[0]] + world[f[1]] + world[f[2]] + world[f[3]]) * 0.25f;
         Vec3 normal = cross(world[f[1]] - a, world[f[3]] - a).normalized();
         if (dot(normal, faceCentre - centre) < 0) normal = -normal;
@@ -204,12 +236,14 @@ void collectFaces(const MeshBox& mesh, const CameraProjection& cam, std::vector<
         for (int k = 0; k < 4; ++k) face.corners[k] = screen[f[k]].xy();
         face.color = {color.r * light, color.g * light, color.b * light, color.a};
         face.mesh = &mesh;
+        face.side = side;
         faces.push_back(face);
     }
 }
 
-void drawMeshes(const std::vector<MeshBox*>& meshes, const Camera& camera, const CameraProjection& cam,
-                TriangleSink& sink, std::vector<Scratch::Face>& faces) {
+void drawMeshes(const std::vector<MeshBox*>& meshes, const std::vector<Scratch::Decal>& decals,
+                const Camera& camera, const CameraProjection& cam, TriangleSink& sink,
+                std::vector<Scratch::Face>& faces) {
     faces.clear();
     for (const MeshBox* mesh : meshes)
         if (camera.seesLayer(mesh->gameObject().layer())) collectFaces(*mesh, cam, faces);
@@ -220,6 +254,11 @@ void drawMeshes(const std::vector<MeshBox*>& meshes, const Camera& camera, const
         const Vec2* c = face.corners;
         v.insert(v.end(), {{c[0], face.color}, {c[1], face.color}, {c[2], face.color},
                            {c[0], face.color}, {c[2], face.color}, {c[3], face.color}});
+        if (decals.empty()) continue;
+        auto [from, to] = std::equal_range(decals.begin(), decals.end(), Scratch::Decal{face.mesh, face.side, nullptr});
+        for (auto d = from; d != to; ++d)
+            if (camera.seesLayer(d->decal->gameObject().layer()))
+                appendDecal(sink.open(d->decal->gameObject()), *d->decal, cam);
     }
 }
 
@@ -231,6 +270,7 @@ void renderWorld(World& world, const Rect& viewport, DrawList& out, bool withSou
     s.cameras.clear();
     s.sprites.clear();
     s.meshes.clear();
+    s.decals.clear();
     for (Component* c : world.allComponents()) {
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
             if (sprite->isActiveAndEnabled()) s.sprites.push_back(sprite);
@@ -238,8 +278,13 @@ void renderWorld(World& world, const Rect& viewport, DrawList& out, bool withSou
             if (mesh->isActiveAndEnabled()) s.meshes.push_back(mesh);
         } else if (auto* camera = dynamic_cast<Camera*>(c)) {
             if (camera->isActiveAndEnabled()) s.cameras.push_back(camera);
+        } else if (auto* decal = dynamic_cast<BoxDecal*>(c)) {
+            const GameObject* parent = decal->gameObject().parent();
+            const MeshBox* mesh = parent ? parent->getComponent<MeshBox>() : nullptr;
+            if (mesh && decal->isActiveAndEnabled()) s.decals.push_back({mesh, static_cast<int>(decal->face), decal});
         }
     }
+    std::stable_sort(s.decals.begin(), s.decals.end());
     if (s.cameras.empty()) return;
     std::stable_sort(s.cameras.begin(), s.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -250,7 +295,7 @@ void renderWorld(World& world, const Rect& viewport, DrawList& out, bool withSou
     for (const Camera* camera : s.cameras) {
         CameraProjection cam = camera->projection();
         TriangleSink sink(out, withSources, s.vertexHint, s.largestMerged);
-        if (!s.meshes.empty()) drawMeshes(s.meshes, *camera, cam, sink, s.faces);
+        if (!s.meshes.empty()) drawMeshes(s.meshes, s.decals, *camera, cam, sink, s.faces);
         for (const SpriteRenderer* sprite : s.sprites)
             if (camera->seesLayer(sprite->gameObject().layer())) drawSprite(*sprite, cam, sink, out, withSources);
     }

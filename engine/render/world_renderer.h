@@ -2,7 +2,8 @@
 // Draws the scene renderers (sprites and box meshes) of a world through its
 // cameras into the frame's draw list, in window pixels. Cameras draw in
 // order of depth; within a camera, boxes first (painter-sorted by depth),
-// then sprites by sorting order, ties in creation order.
+// then sprites by sorting order, ties in creation order. A box face's
+// decals (BoxDecal) draw right after that face, only when it is drawn.
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 

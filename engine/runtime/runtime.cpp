@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_renderer.h"
@@ -26,12 +27,16 @@ Runtime::Runtime(World& world, Backend& backend) : world_(world), backend_(backe
     // After the tweens, so overlaps are those of the frame's final positions.
     if (!world_.system<Physics2D>()) world_.addSystem(std::make_unique<Physics2D>());
     // Pointer events that hit no UI go to the object of the topmost 2D
-    // collider under the pointer, as the main camera sees it.
+    // collider under the pointer, as the main camera sees it; failing that,
+    // to the nearest 3D box collider on the camera's ray through the pointer.
     World* picked = &world_;
     events_->setWorldPicker([picked](Vec2 screen) -> GameObject* {
         Camera* camera = Camera::main(*picked);
-        Collider2D* hit = camera ? overlapWorldPointUnder(*picked, *camera, screen, camera->cullingMask) : nullptr;
-        return hit ? &hit->gameObject() : nullptr;
+        if (!camera) return nullptr;
+        if (Collider2D* hit = overlapWorldPointUnder(*picked, *camera, screen, camera->cullingMask))
+            return &hit->gameObject();
+        auto box = Physics::raycast(*picked, camera->screenPointToRay(screen), camera->cullingMask);
+        return box ? &box->collider->gameObject() : nullptr;
     });
 }
 

@@ -1,7 +1,8 @@
 // Pointer events on world objects: when no UI element is under the pointer,
 // the runtime routes the event to the object of the topmost 2D collider the
-// main camera shows there.
+// main camera shows there, else to the nearest 3D box collider on its ray.
 #include "engine/backends/headless_backend.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
@@ -113,6 +114,33 @@ TEST_F(WorldPickerTest, CollidersOfUiObjectsAreNotInTheWorld) {
     journal.clear();
     tapWorld({2, 1, 0});
     EXPECT_TRUE(journal.empty());
+}
+
+// With no 2D collider under the pointer, the nearest 3D box on the camera's
+// ray takes the tap (a turned cube is picked where it is drawn); a 2D
+// collider there wins over a box.
+TEST_F(WorldPickerTest, WithoutA2DColliderTheNearest3DBoxOnTheRayTakesTheTap) {
+    auto box = [&](const std::string& name, engine::Vec3 at) -> GameObject& {
+        GameObject& o = world.createObject(name);
+        o.setLocalPosition(at);
+        o.addComponent<engine::BoxCollider>();
+        o.addComponent<Tappable>(journal);
+        return o;
+    };
+    box("Far", {0, 0, 3});
+    GameObject& near = box("Near", {0, 0, 0});
+    near.setLocalEulerAngles({0, 45, 0});
+    tapWorld({0.2f, 0, 0});  // both boxes lie on this ray
+    EXPECT_EQ(journal, (std::vector<std::string>{"down:Near", "click:Near"}));
+    journal.clear();
+    tapWorld({0.6f, 0, 0});  // inside the turned box's outline (half-diagonal 0.707), outside its unturned one
+    EXPECT_EQ(journal, (std::vector<std::string>{"down:Near", "click:Near"}));
+    journal.clear();
+    tapWorld({0.9f, 0, 0});
+    EXPECT_TRUE(journal.empty());
+    target("Flat", {0, 0, 0});
+    tapWorld({0, 0, 0});
+    EXPECT_EQ(journal, (std::vector<std::string>{"down:Flat", "click:Flat"}));
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/box_decal.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_box.h"
 #include "engine/render/sprite_renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 #include <string>
 
 namespace engine {
@@ -174,6 +177,58 @@ TEST_F(WorldRendererTest, ABoxShowsItsVisibleFacesShaded) {
     // Sprites draw over boxes.
     sprite("Marker", {0, 0, -1});
     EXPECT_EQ(sources().back(), "Marker");
+}
+
+// Two thin plates, a near one and a far one, each with a mark on its front
+// face and one on its back face: a mark shows only with its face, right after
+// it in the painter's order, so the far plate's mark never lands on top of
+// the near plate; turned round, the back marks show instead.
+TEST_F(WorldRendererTest, DecalsDrawInTheirFacesSlotWhileTheFaceIsTurnedToTheCamera) {
+    GameObject& pair = world.createObject("Pair");
+    auto plate = [&](const char* name, float z) {
+        GameObject& o = world.createObject(name, &pair);
+        o.setLocalPosition({0, 0, z});
+        o.addComponent<MeshBox>().size = {2, 2, 0.1f};
+        for (auto [mark, face, at] : {std::tuple{"Front", BoxFace::NegZ, -0.05f}, {"Back", BoxFace::PosZ, 0.05f}}) {
+            GameObject& m = world.createObject(mark, &o);
+            m.setLocalPosition({0, 0, at});
+            auto& decal = m.addComponent<BoxDecal>();
+            decal.face = face;
+            decal.shape.shape = Shape::Star;
+        }
+    };
+    plate("Far", 1);
+    plate("Near", -1);
+    camera->orthographic = false;
+    pair.setLocalEulerAngles({10, 0, 0});
+    std::vector<std::string> drawn = sources();
+    auto at = [&](const std::string& name) { return std::find(drawn.begin(), drawn.end(), name) - drawn.begin(); };
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Pair/Far/Back"), 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Pair/Near/Back"), 0);
+    ASSERT_LT(at("Pair/Far/Front"), static_cast<long>(drawn.size()));
+    EXPECT_LT(at("Pair/Far/Front"), at("Pair/Near"));
+    auto lastOf = [&](const std::string& prefix) {
+        long last = -1;
+        for (long i = 0; i < static_cast<long>(drawn.size()); ++i)
+            if (drawn[i].rfind(prefix, 0) == 0) last = i;
+        return last;
+    };
+    EXPECT_GT(at("Pair/Near/Front"), lastOf("Pair/Far"));
+    EXPECT_EQ(at("Pair/Near/Front"), at("Pair/Near") + 1) << "right after the face it marks";
+    // The mark is a star (more than a quad's two triangles).
+    EXPECT_GT(out.commands[at("Pair/Near/Front")].vertices.size(), 6u);
+
+    pair.setLocalEulerAngles({10, 180, 0});
+    drawn = sources();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Pair/Near/Front"), 0);
+    EXPECT_GT(at("Pair/Far/Back"), lastOf("Pair/Near"));  // the far plate is the near one now
+
+    // A hidden mark is not drawn; a decal without a box under it neither.
+    world.find("Pair/Far/Back")->setActive(false);
+    world.createObject("Loose").addComponent<BoxDecal>();
+    drawn = sources();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Pair/Far/Back"), 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Loose"), 0);
 }
 
 }  // namespace
