@@ -1,6 +1,7 @@
 #include "games/nwbt/nwbt_game.h"
 
 #include "games/nwbt/nwbt_data.h"
+#include "games/nwbt/nwbt_scene.h"
 
-// The scene has not landed yet; every launch starts the game's play pattern afresh.
-GameEntry NwbtGame() { return PlaceholderGame(GameData::GameName::女娲补天, NWBT::NWBTData::InitData); }
+// Every launch from the hub starts at the mode choice.
+GameEntry NwbtGame() { return {GameData::GameName::女娲补天, BuildNwbtScene, NWBT::NWBTData::InitData}; }
