@@ -1,6 +1,7 @@
 #include "app/game_registry.h"
 
 #include "games/hbdd/hbdd_game.h"
+#include "games/hbws/hbws_game.h"
 #include "games/mhxw/mhxw_game.h"
 #include "games/nwbt/nwbt_game.h"
 #include "games/slidebox/slidebox_game.h"
@@ -19,7 +20,7 @@ const std::vector<GameEntry>& GameRegistry() {
         MhxwGame(),
         PlaceholderGame(G::旋转拼图),
         HbddGame(),
-        PlaceholderGame(G::黑白无双),
+        HbwsGame(),
         PlaceholderGame(G::数字连线),
         SlideboxGame(),
     };

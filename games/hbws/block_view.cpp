@@ -1,0 +1,48 @@
+#include "games/hbws/block_view.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace hbws {
+
+void BlockView::Frame(const engine::GameObject& block) {
+    engine::Camera* camera = gameObject().getComponent<engine::Camera>();
+    if (!camera) return;
+    std::vector<engine::MeshBox*> boxes;
+    block.getComponentsInChildren(boxes, true);
+    if (boxes.empty()) return;
+    // The sphere around every box's corners.
+    engine::Vec3 low{1e30f, 1e30f, 1e30f}, high{-1e30f, -1e30f, -1e30f};
+    for (const engine::MeshBox* box : boxes) {
+        const engine::Vec3 half = box->size * 0.5f;
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec3 p = box->gameObject().transformPoint(
+                {(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z});
+            low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+        }
+    }
+    const engine::Vec3 centre = (low + high) * 0.5f;
+    const float radius = (high - low).length() * 0.5f;
+
+    camera->orthographic = false;
+    const float referenceHeight = 1280;
+    const float focal = referenceHeight / 2 / std::tan(camera->fieldOfView * engine::kDegToRad / 2);
+    // Far enough that the sphere fits the smaller side of the area.
+    const float halfSide = std::min(areaSize.x, areaSize.y) / 2;
+    const float distance = radius * std::sqrt(1 + (focal / halfSide) * (focal / halfSide));
+    // The centre lands on the area's centre: off the camera's axis by the
+    // area's offset from the screen's centre, at that depth.
+    const engine::Vec3 inCamera{areaCentre.x * distance / focal, areaCentre.y * distance / focal, distance};
+    const engine::Quat rotation = engine::Quat::fromEuler({pitch, yaw, 0});
+    gameObject().setLocalRotation(rotation);
+    gameObject().setLocalPosition(centre - rotation.rotate(inCamera));
+    camera->nearClipPlane = std::max(0.05f, distance - radius * 2);
+    camera->farClipPlane = distance + radius * 2;
+}
+
+}  // namespace hbws

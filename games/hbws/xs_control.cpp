@@ -1,0 +1,103 @@
+#include "games/hbws/xs_control.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/graphic.h"
+#include "games/hbws/l_control.h"
+#include "games/hbws/show_xs.h"
+#include "games/hbws/xs_item.h"
+#include "shell/ui/widgets.h"
+
+#include <algorithm>
+#include <string>
+
+namespace hbws {
+
+engine::Ref<xsControl> xsControl::nInstace;
+
+namespace {
+
+// One layer map under `holder`: rows "HItem" of cells "LItem", at `pitch`,
+// placed at `at`.
+ShowXS& buildMap(engine::GameObject& holder, int n, float pitch, engine::Vec2 at, int layer) {
+    engine::World::Batch batch(holder.world());
+    engine::GameObject& map = widgets::node(holder, "Map", at, {0, 0});
+    auto& show = map.addComponent<ShowXS>();
+    show.y = layer;
+    const float side = pitch * 0.84f;
+    for (int r = 0; r < n; ++r) {
+        engine::GameObject& row = widgets::node(map, "HItem", {0, 0}, {0, 0});
+        for (int c = 0; c < n; ++c) {
+            engine::GameObject& o = widgets::node(row, "LItem", {pitch * static_cast<float>(c), pitch * static_cast<float>(r)},
+                                                  {side, side});
+            auto& image = o.addComponent<engine::Image>();
+            image.raycastTarget = false;  // the button takes the tap
+            image.shape.shape = engine::Shape::RoundedRect;
+            image.shape.cornerRadius = side * 0.2f;
+            image.outlineWidth = 1;
+            image.outlineColor = engine::Color::rgb(0x2B2D42, 0.25f);
+            auto& item = o.addComponent<xsItem>();
+            item.dicPosition = {static_cast<float>(c), static_cast<float>(r)};
+            item.cellImage.reset(&image);
+        }
+    }
+    return show;
+}
+
+}  // namespace
+
+void xsControl::awake() { nInstace.reset(this); }
+
+void xsControl::ClearMaps() {
+    for (const auto& ref : btnList) {
+        LControl* button = ref.get();
+        if (!button) continue;
+        button->gameObject().setActive(false);
+        if (engine::GameObject* holder = button->cubeShow.get())
+            for (engine::GameObject* map : holder->children()) world().destroy(*map);
+    }
+}
+
+void xsControl::CreateMapClick(int nNumber, int yCount) {
+    ClearMaps();
+    const int count = static_cast<int>(btnList.size());
+    const float pitch = nNumber > 0 ? std::min(wightCub, fitSide / static_cast<float>(nNumber)) : wightCub;
+    const float centring = -pitch * static_cast<float>(nNumber - 1) / 2;
+    for (int i = 0; i < yCount && i < count; ++i) {
+        const int index = count - 1 - i;  // the top button is the highest layer
+        LControl* button = btnList[static_cast<std::size_t>(index)].get();
+        engine::GameObject* holder = button ? button->cubeShow.get() : nullptr;
+        if (!holder) continue;
+        button->cNumber = i;
+        if (engine::Text* label = button->label.get()) label->text = std::to_string(i + 1) + " 层";
+        button->gameObject().setActive(true);
+        button->gameObject().setLocalScale({1, 1, 1});
+        buildMap(*holder, nNumber, pitch, {centring, centring - cWight * static_cast<float>(index)}, i);
+    }
+}
+
+void xsControl::InitUI() {
+    for (const auto& ref : btnList) {
+        LControl* button = ref.get();
+        engine::GameObject* holder = button ? button->cubeShow.get() : nullptr;
+        if (!holder || !button->gameObject().activeSelf()) continue;
+        for (engine::GameObject* map : holder->children())
+            if (ShowXS* show = map->destroyed() ? nullptr : map->getComponent<ShowXS>()) show->InitUI();
+    }
+}
+
+void xsControl::InitUI(const LControl* dicTry) {
+    for (const auto& ref : btnList)
+        if (LControl* button = ref.get()) {
+            const float s = button == dicTry ? 1.1f : 1.0f;
+            button->gameObject().setLocalScale({s, s, 1});
+        }
+}
+
+LControl* xsControl::GetXQ(int nLevel) const {
+    for (const auto& ref : btnList)
+        if (LControl* button = ref.get())
+            if (button->gameObject().activeSelf() && button->cNumber == nLevel) return button;
+    return nullptr;
+}
+
+}  // namespace hbws

@@ -1,0 +1,69 @@
+// hbws-levels: writes the 黑白无双 levels CubeMap1.json … CubeMap60.json into
+// a folder (resources/Gamehbws in the source tree), or proves the ones there.
+//
+//   hbws-levels --out resources/Gamehbws [--seed N]
+//   hbws-levels --check resources/Gamehbws
+#include "games/hbws/level_file.h"
+#include "tools/hbws/level_check.h"
+#include "tools/hbws/level_plan.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int writeLevels(const fs::path& out, std::uint64_t seed) {
+    const auto levels = hbws_tools::GenerateLevels(hbws_tools::PlanLevels(), seed);
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const fs::path file = hbws_tools::LevelPath(out, static_cast<int>(i) + 1);
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        f << hbws::WriteLevel(levels[i]);
+        if (!f) {
+            std::cerr << "cannot write " << file << "\n";
+            return 1;
+        }
+    }
+    std::cout << "wrote " << levels.size() << " levels to " << out << "\n";
+    return 0;
+}
+
+int checkLevels(const fs::path& dir) {
+    int bad = 0;
+    for (const auto& r : hbws_tools::CheckLevels(dir, hbws_tools::kLevelCount)) {
+        std::cout << "level " << r.level << ": " << r.size.x << "×" << r.size.z << "×" << r.size.y << ", "
+                  << r.steps << " steps, null space " << r.nullity << "\n";
+        for (const std::string& fault : r.faults) std::cerr << hbws_tools::LevelPath(dir, r.level) << ": " << fault << "\n";
+        bad += r.faults.empty() ? 0 : 1;
+    }
+    std::cout << (bad ? "levels with faults: " + std::to_string(bad) : std::string("all levels are sound")) << "\n";
+    return bad ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Makes or proves the 黑白无双 levels"};
+    std::string out, check;
+    std::uint64_t seed = hbws_tools::kDefaultSeed;
+    auto* outOpt = app.add_option("--out", out, "folder to write CubeMap1.json … into");
+    auto* checkOpt = app.add_option("--check", check, "folder whose levels to prove");
+    app.add_option("--seed", seed, "generator seed")->needs(outOpt);
+    outOpt->excludes(checkOpt);
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (!out.empty()) return writeLevels(out, seed);
+        if (!check.empty()) return checkLevels(check);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    std::cerr << app.help();
+    return 2;
+}
