@@ -21,24 +21,28 @@ void MapCubControl::awake() {
     if (isCreate) CreatMap();
 }
 
+namespace detail_tool {
+
+// A copy of `source` under `parent`: an object of its name whose children
+// are made by `build`, each placed where the original child is.
+engine::GameObject& copyOf(const engine::GameObject* source, engine::GameObject& parent,
+                           const MapCubControl::Builder& build) {
+    engine::GameObject& copy = parent.world().createObject(source ? source->name() : "0", &parent);
+    if (source)
+        for (const engine::GameObject* child : source->children()) build(copy).setLocalPosition(child->localPosition());
+    return copy;
+}
+
+}  // namespace detail_tool
+
 engine::GameObject& MapCubControl::CopyRow(engine::GameObject& layer) const {
-    engine::GameObject& row = layer.world().createObject(z ? z->name() : "0", &layer);
-    if (z)
-        for (const engine::GameObject* c : z->children()) {
-            engine::GameObject& copy = cube(row);
-            copy.setLocalPosition(c->localPosition());
-        }
-    return row;
+    return detail_tool::copyOf(z.get(), layer, cube);
 }
 
 engine::GameObject& MapCubControl::CopyLayer(engine::GameObject& root) const {
-    engine::GameObject& layer = root.world().createObject(x ? x->name() : "0", &root);
-    if (x)
-        for (const engine::GameObject* r : x->children()) {
-            engine::GameObject& copy = CopyRow(layer);
-            copy.setLocalPosition(r->localPosition());
-        }
-    return layer;
+    return detail_tool::copyOf(x.get(), root, [this](engine::GameObject& layer) -> engine::GameObject& {
+        return CopyRow(layer);
+    });
 }
 
 void MapCubControl::CreatMap() {
