@@ -7,27 +7,12 @@
 #include "tests/games/hbws/support/hbws_stage.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 namespace hbws_home_submission_test {
-
-std::string Get(const testing_support::PuzzleServerProcess& server, const std::string& pathAndQuery) {
-    httplib::Client client("127.0.0.1", server.port());
-    client.set_connection_timeout(5);
-    auto answer = client.Get(pathAndQuery.c_str());
-    return answer && answer->status == 200 ? answer->body : "";
-}
-
-bool SeedPlayer(const testing_support::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
-    const std::string query = "/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=7&city=&province=&key=" + key +
-                              "&value1=" + std::to_string(value1) + "&value2=" + std::to_string(value2);
-    return !Get(server, query).empty();
-}
 
 // Best times 40, 12 and 55 on levels 1–3 send (7, 3, 107). The server ranks
 // the player among results around it, and only (3, 107) comes third:
@@ -38,7 +23,7 @@ TEST(HbwsHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     ASSERT_GT(server.port(), 0) << server.log();
     for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 300}, {"better-b", 3, 106}, {"worse-a", 3, 108},
                                {"worse-b", 2, 10}})
-        ASSERT_TRUE(SeedPlayer(server, key, v1, v2)) << server.log();
+        ASSERT_TRUE(server.seedResult(7, key, v1, v2)) << server.log();
 
     hbws_test::StageSetup setup;
     setup.server = server.url();
@@ -60,7 +45,7 @@ TEST(HbwsHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(RankControl::Instance->Get(7).country_rank, 3);
-    const std::string held = Get(server, "/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=7&city=&province=&key=" +
+    const std::string held = server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=7&city=&province=&key=" +
                                              platform::DeviceId::Get());
     EXPECT_NE(held.find("\"country\":3"), std::string::npos) << held;
 }
