@@ -59,6 +59,7 @@ void ImgControy::SetTarget(ItemControy& nItem) {
     gameObject().setLocalPosition({0, 0, 0});
     coordinateX = nItem.coordinateX;
     coordinateY = nItem.coordinateY;
+    nItem.tile.reset(this);
 }
 
 }  // namespace mhxw

@@ -70,6 +70,7 @@ void MapControy::awake() {
             }
             tile->coordinateX = x;
             tile->coordinateY = y;
+            slot->tile.reset(tile);
             tile->gameObject().setName(std::to_string(x) + "_" + std::to_string(y));
             imgs.emplace_back(*tile);
         }
@@ -152,18 +153,25 @@ void MapControy::MoveOver(const std::vector<engine::Ref<ImgControy>>& moveImgs, 
 Board MapControy::ReadBoard() const {
     Board board = Board::Empty(mapLength);
     for (int y = 0; y < mapLength; ++y)
-        for (int x = 0; x < mapLength; ++x) {
-            const ItemControy* cell = item(x, y);
-            if (!cell) continue;
-            const ImgControy* only = nullptr;
-            int tiles = 0;
-            for (const engine::GameObject* child : cell->gameObject().children()) {
-                if (child->destroyed()) continue;
-                if (const auto* tile = child->getComponent<ImgControy>()) only = tile, ++tiles;
-            }
-            if (tiles == 1) board.at({x, y}) = only->colorIndex;
-        }
+        for (int x = 0; x < mapLength; ++x)
+            if (const ItemControy* cell = item(x, y)) board.at({x, y}) = OnlyTileColour(*cell);
     return board;
+}
+
+int MapControy::OnlyTileColour(const ItemControy& cell) {
+    const engine::GameObject& slot = cell.gameObject();
+    // The tile laid in last, when it is still the cell's one child (the usual case).
+    if (const ImgControy* laid = cell.tile.get())
+        if (slot.childCount() == 1 && &slot.child(0) == &laid->gameObject() && !laid->destroyed())
+            return laid->colorIndex;
+    const ImgControy* only = nullptr;
+    int tiles = 0;
+    for (std::size_t i = 0; i < slot.childCount(); ++i) {
+        const engine::GameObject& child = slot.child(i);
+        if (child.destroyed()) continue;
+        if (const auto* tile = child.getComponent<ImgControy>()) only = tile, ++tiles;
+    }
+    return tiles == 1 ? only->colorIndex : kUncoloured;
 }
 
 bool MapControy::IsPass() const { return mhxw::IsPass(ReadBoard()); }

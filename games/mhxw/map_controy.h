@@ -63,6 +63,8 @@ public:
     // The board was passed: no more slides, submits or peeks.
     bool isOver = false;
     bool colorsHidden() const { return hidden_; }
+    // The colour number of the cell's one tile; kUncoloured when it holds none or two.
+    static int OnlyTileColour(const ItemControy& cell);
 
 protected:
     void awake() override;

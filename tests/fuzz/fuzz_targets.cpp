@@ -5,6 +5,7 @@
 #include "engine/res/resources.h"
 #include "engine/store/settings_format.h"
 #include "games/hbdd/level_file.h"
+#include "games/mhxw/rules.h"
 #include "games/slidebox/field/level_data.h"
 #include "games/slidebox/game/init_data.h"
 #include "platform/device_id.h"
@@ -12,6 +13,7 @@
 #include "shell/play/level_files.h"
 #include "shell/rank/rank_control.h"
 #include "teen/is_jud_night.h"
+#include "tools/mhxw/solver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,19 @@ void HbddLevel(std::string_view bytes) {
     Require(again.has_value(), "hbdd: a level read writes back into a readable one");
     Require(again->size() == level->size() && again->solution.size() == level->solution.size(),
             "hbdd: a written level reads back the same");
+}
+
+// A board text (mhxw-solve --board): what is read is a deal, writes back the
+// same, and the solver takes it to a pass.
+void MhxwBoard(std::string_view bytes) {
+    std::string error;
+    const auto board = mhxw::ParseBoard(bytes, error);
+    Require(board.has_value() || !error.empty(), "mhxw: a refused board says why");
+    if (!board) return;
+    Require(mhxw::IsDeal(*board), "mhxw: a board read is a deal");
+    Require(mhxw::ParseBoard(mhxw::WriteBoard(*board), error) == board, "mhxw: a board written reads back the same");
+    const auto slides = mhxw_tools::Solve(*board);
+    Require(slides && mhxw::IsPass(mhxw_tools::Play(*board, *slides)), "mhxw: the solver takes every deal to a pass");
 }
 
 void SlideboxLevel(std::string_view bytes) { (void)slidebox::ParseLevelData(std::string(bytes), "fuzz"); }
@@ -103,6 +118,7 @@ void Picture(std::string_view bytes) {
 
 constexpr Target kTargets[] = {
     {"hbdd_level", HbddLevel},
+    {"mhxw_board", MhxwBoard},
     {"slidebox_level", SlideboxLevel},
     {"slidebox_settings", SlideboxSettings},
     {"settings_file", SettingsFile},
