@@ -35,6 +35,7 @@ targets=(
   "level_number      | tests/fuzz/corpus/level_number      | cmake:puzzles-fuzz |"
   "rank_answer       | tests/fuzz/corpus/rank_answer       | cmake:puzzles-fuzz |"
   "picture           | tests/fuzz/corpus/picture           | cmake:puzzles-fuzz |"
+  "szhrd_save        | tests/fuzz/corpus/szhrd_save        | cmake:puzzles-fuzz |"
 )
 
 # The game tree: clang with coverage counters on every source (but those

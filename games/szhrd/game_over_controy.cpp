@@ -30,12 +30,11 @@ void GameOverControy::ShowGameOver(bool isShow) {
     const int best = timer ? timer->GetMinTime(n) : 0;
     if (engine::Text* t = GoodTime.get()) t->text = "最快耗时:  " + TimerControy::TImeConversion(best);
 
-    const std::string g = kGame.maxLevelId;  // "2", for both records
     const int level = LevelOf(n);
     const bool ranked = n >= 3 && n <= 8;
-    const int before = ranked ? DataSave::GetBestTime(g, level) : 0;  // read before anything is written
-    DataSave::SetMaxLeve(g, level);
-    DataSave::SetBestTime(g, level, best);
+    const int before = ranked ? DataSave::GetBestTime(kGame.bestTimeId, level) : 0;  // read before anything is written
+    DataSave::SetMaxLeve(kGame.maxLevelId, level);
+    DataSave::SetBestTime(kGame.bestTimeId, level, best);
     if (RankControl* rank = RankControl::Instance.get()) {
         if (ranked && before >= 3) rank->Save(kGame.number(), n, before);
         else rank->Save(kGame.number(), 0, 0);

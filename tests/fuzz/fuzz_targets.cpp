@@ -8,6 +8,7 @@
 #include "games/mhxw/rules.h"
 #include "games/slidebox/field/level_data.h"
 #include "games/slidebox/game/init_data.h"
+#include "games/szhrd/rules.h"
 #include "platform/device_id.h"
 #include "shell/info/info_control.h"
 #include "shell/play/level_files.h"
@@ -116,6 +117,20 @@ void Picture(std::string_view bytes) {
             "picture: four bytes a pixel");
 }
 
+// A 数值华容道 saved game ("data" + n in the settings file): the first byte
+// picks the size, the rest is the text.
+void SzhrdSave(std::string_view bytes) {
+    if (bytes.empty()) return;
+    const int n = szhrd::kMinSize + static_cast<unsigned char>(bytes[0]) % (szhrd::kMaxSize - szhrd::kMinSize + 1);
+    std::string error;
+    const auto board = szhrd::ReadSave(szhrd::SplitItems(bytes.substr(1)), n, error);
+    Require(board.has_value() || !error.empty(), "szhrd: a refused save says why");
+    if (!board) return;
+    Require(szhrd::IsSolvable(*board, n) && !szhrd::IsSolved(*board), "szhrd: an accepted save is playable");
+    const auto again = szhrd::ReadSave(szhrd::SplitItems(szhrd::WriteSave(szhrd::ItemsOf(*board))), n, error);
+    Require(again && *again == *board, "szhrd: an accepted save writes back the same board");
+}
+
 constexpr Target kTargets[] = {
     {"hbdd_level", HbddLevel},
     {"mhxw_board", MhxwBoard},
@@ -129,6 +144,7 @@ constexpr Target kTargets[] = {
     {"level_number", TypedLevelNumber},
     {"rank_answer", RankAnswer},
     {"picture", Picture},
+    {"szhrd_save", SzhrdSave},
 };
 
 }  // namespace

@@ -61,6 +61,7 @@ TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTh
     stage.app().world().random().reseed(kSeed);
     stage.start(3);
     EXPECT_EQ(stage.board(), szhrd_tools::SeededDeal(3, kSeed)) << "szhrd-solve --size 3 --seed N deals this board";
+    EXPECT_EQ(stage.events("otherGameClick").back(), "数值华容道_3");
     stage.app().wait(3.2f);
     const int adverts = AdvertRequests(stage);
     ASSERT_NO_FATAL_FAILURE(SolveThreeByThree(stage));
@@ -112,10 +113,15 @@ TEST(SzhrdResultFlowTest, NextOnTheLargestBoardStaysThereAndRestartClearsTimeAnd
     SzhrdStage stage;
     auto& store = stage.app().world().system<engine::SettingsService>()->store();
     store.setString("data8", szhrd_test::SaveOf(szhrd_test::BoardWithEmptyAt(8, 63)));
+    store.setInt("time8", 30);
     stage.start(8);
-    stage.tap(64);  // the last tile home
+    stage.tap(64);  // the last tile home, within a second of the start
     stage.closeAdvert();
     ASSERT_TRUE(stage.app().active("Canvas/GameOver/Panel"));
+    // This board's own time, not what the label showed before it started.
+    const int time = szhrd::GameOverControy::nInstace->dicTime;
+    EXPECT_TRUE(time == 30 || time == 31) << time;
+    EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/DicTime"), "当局耗时:  " + TimerControy::TImeConversion(time));
     EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/GZText"), "格子：8 * 8");
     EXPECT_EQ(stage.storedInt("MaxLeve2"), 6);
     stage.press("Canvas/GameOver/Panel/NextBtn");
