@@ -6,6 +6,7 @@
 #include "games/nwbt/nwbt_game.h"
 #include "games/slidebox/slidebox_game.h"
 #include "games/szhrd/szhrd_game.h"
+#include "games/xzpt/xzpt_game.h"
 #include "shell/hub/hub_scene.h"
 
 const std::vector<GameEntry>& GameRegistry() {
@@ -18,7 +19,7 @@ const std::vector<GameEntry>& GameRegistry() {
         SzhrdGame(),
         PlaceholderGame(G::异行谜盘),
         MhxwGame(),
-        PlaceholderGame(G::旋转拼图),
+        XzptGame(),
         HbddGame(),
         HbwsGame(),
         PlaceholderGame(G::数字连线),

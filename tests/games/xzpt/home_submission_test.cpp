@@ -1,0 +1,73 @@
+// Home: the sum of the modes with a best time and the sum of those times go
+// to the real leaderboard server as game 5, then the hub shows. Best times
+// for modes 1, 2 and 4 (40, 75, 130) send (5, 7, 245); the server ranks that
+// third among results around it, which only those exact values give.
+#include "engine/net/http.h"
+#include "platform/device_id.h"
+#include "shell/core/game_data.h"
+#include "shell/rank/rank_control.h"
+#include "tests/games/xzpt/support/xzpt_stage.h"
+#include "tests/support/servers/puzzle_server_process.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <tuple>
+
+namespace xzpt_home_submission_test {
+
+std::string Get(const testing_support::PuzzleServerProcess& server, const std::string& pathAndQuery) {
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_connection_timeout(5);
+    auto answer = client.Get(pathAndQuery.c_str());
+    return answer && answer->status == 200 ? answer->body : "";
+}
+
+bool SeedPlayer(const testing_support::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
+    return !Get(server, "/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=5&city=&province=&key=" + key +
+                            "&value1=" + std::to_string(value1) + "&value2=" + std::to_string(value2))
+                .empty();
+}
+
+void FramesUntil(testing_support::TestApp& app, const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) {
+        app.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST(XzptHomeSubmissionTest, HomeSendsTheModesAndTheirTimesSummedThenShowsTheHub) {
+    testing_support::TempDir serverDir;
+    testing_support::PuzzleServerProcess server(serverDir.path());
+    ASSERT_GT(server.port(), 0) << server.log();
+    for (auto [key, v1, v2] : {std::tuple{"better-a", 8, 900}, {"better-b", 7, 244}, {"tie", 7, 245},
+                               {"worse-a", 7, 246}, {"worse-b", 6, 10}})
+        ASSERT_TRUE(SeedPlayer(server, key, v1, v2)) << server.log();
+
+    xzpt_test::StageSetup setup;
+    setup.server = server.url();
+    setup.settings["XZPT_levels"] = R"({"1":"40","2":"75","4":"130"})";
+    xzpt_test::XzptStage s(setup);
+    auto& app = s.app();
+    FramesUntil(app, [&] {
+        return engine::Http::of(app.world()).inFlight() == 0 && RankControl::Instance->Get(5).country_rank >= 0;
+    });
+
+    // From the stage screen, as a player leaves mid-stage.
+    s.play(xzpt_test::GameMode::Show6X6);
+    ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
+    app.frames(2);
+    EXPECT_EQ(app.world().sceneIndex(), 0);
+    EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
+    EXPECT_TRUE(app.active("Canvas/HubPanel"));
+    FramesUntil(app, [] { return RankControl::Instance->Get(5).country_rank == 3; });
+    EXPECT_EQ(RankControl::Instance->Get(5).country_rank, 3);
+    const std::string mine = Get(server, "/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=5&city=&province=&key=" +
+                                             platform::DeviceId::Get());
+    EXPECT_NE(mine.find("\"country\":3"), std::string::npos) << mine;
+}
+
+}  // namespace xzpt_home_submission_test
