@@ -48,7 +48,7 @@ std::string ClockText(long long seconds) {
     return std::to_string(hours) + ":" + std::to_string(minutes) + ":" + std::to_string(seconds % 60);
 }
 
-namespace {
+namespace detail_rules {
 
 constexpr ModeInfo kModes[] = {
     {GameMode::Show4X4, 4, true, "试炼4X4", GameMode::Show6X6},
@@ -59,13 +59,13 @@ constexpr ModeInfo kModes[] = {
     {GameMode::Hide8X8, 8, false, "盲推8X8", GameMode::Hide8X8},
 };
 
-}  // namespace
+}  // namespace detail_rules
 
 bool IsMode(int value) { return value >= 1 && value <= 6; }
 
 const ModeInfo& InfoOf(GameMode mode) {
     const int value = static_cast<int>(mode);
-    return kModes[IsMode(value) ? value - 1 : 0];
+    return detail_rules::kModes[IsMode(value) ? value - 1 : 0];
 }
 
 }  // namespace XZPT

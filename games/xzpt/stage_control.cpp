@@ -16,13 +16,15 @@ engine::Ref<StageControl> StageControl::Instance;
 std::string CellName(int r, int c) { return "Cell" + std::to_string(r) + "_" + std::to_string(c); }
 std::string ButtonName(int i, int j) { return "Btn" + std::to_string(i) + "_" + std::to_string(j); }
 
-namespace {
+namespace detail_stage {
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.get()) o->setActive(active);
 }
 
-}  // namespace
+}  // namespace detail_stage
+
+using detail_stage::setActive;
 
 engine::GameObject* StageControl::MapPanel(int n) const {
     switch (n) {

@@ -8,7 +8,7 @@
 
 namespace xzpt_tools {
 
-namespace {
+namespace detail_solver {
 
 using Cell = std::pair<int, int>;
 
@@ -211,7 +211,10 @@ bool SameColours(const Grid& a, const Grid& b) {
     return true;
 }
 
-}  // namespace
+}  // namespace detail_solver
+
+using detail_solver::SameColours;
+using detail_solver::Solver;
 
 std::optional<std::vector<Press>> Solve(const Grid& board, const Grid& goal) {
     const int n = goal.n;
