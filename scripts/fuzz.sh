@@ -36,6 +36,7 @@ targets=(
   "rank_answer       | tests/fuzz/corpus/rank_answer       | cmake:puzzles-fuzz |"
   "picture           | tests/fuzz/corpus/picture           | cmake:puzzles-fuzz |"
   "szhrd_save        | tests/fuzz/corpus/szhrd_save        | cmake:puzzles-fuzz |"
+  "xzpt_best_times   | tests/fuzz/corpus/xzpt_best_times   | cmake:puzzles-fuzz |"
 )
 
 # The game tree: clang with coverage counters on every source (but those

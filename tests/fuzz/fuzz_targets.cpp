@@ -9,6 +9,8 @@
 #include "games/slidebox/field/level_data.h"
 #include "games/slidebox/game/init_data.h"
 #include "games/szhrd/rules.h"
+#include "games/xzpt/best_times.h"
+#include "games/xzpt/rules.h"
 #include "platform/device_id.h"
 #include "shell/info/info_control.h"
 #include "shell/play/level_files.h"
@@ -131,6 +133,18 @@ void SzhrdSave(std::string_view bytes) {
     Require(again && *again == *board, "szhrd: an accepted save writes back the same board");
 }
 
+// 旋转拼图's stored best times ("XZPT_levels"): only the six modes with times
+// of 0 or more come out, and what comes out writes back the same.
+void XzptBestTimes(std::string_view bytes) {
+    std::string problem;
+    const XZPT::BestTimes times = XZPT::ReadBestTimes(std::string(bytes), problem);
+    for (const auto& [mode, time] : times)
+        Require(XZPT::IsMode(mode) && time >= 0, "xzpt: only modes 1 to 6 with times of 0 or more are read");
+    std::string again;
+    Require(XZPT::ReadBestTimes(XZPT::WriteBestTimes(times), again) == times && again.empty(),
+            "xzpt: best times written read back the same");
+}
+
 constexpr Target kTargets[] = {
     {"hbdd_level", HbddLevel},
     {"mhxw_board", MhxwBoard},
@@ -145,6 +159,7 @@ constexpr Target kTargets[] = {
     {"rank_answer", RankAnswer},
     {"picture", Picture},
     {"szhrd_save", SzhrdSave},
+    {"xzpt_best_times", XzptBestTimes},
 };
 
 }  // namespace
