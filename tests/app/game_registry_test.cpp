@@ -114,7 +114,8 @@ TEST_F(GameRegistryLaunch, AResetRunsAfterTheGameIdIsSetAndBeforeTheReport) {
                     seen.launchReports = launchReportsOf(*appOfReset, G::旋转拼图);
                 }));
     SceneLoad::Launch(app.world(), G::旋转拼图);
-    InstallGame(app.world(), PlaceholderGame(G::旋转拼图));  // the registry's entry again
+    for (const GameEntry& entry : GameRegistry())  // the registry's entry again
+        if (entry.game == G::旋转拼图) InstallGame(app.world(), entry);
     appOfReset = nullptr;
 
     EXPECT_EQ(seen.runs, 1);
