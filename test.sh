@@ -15,6 +15,8 @@ step "Every header compiles on its own"
 scripts/build.sh build -- all_verify_interface_header_sets
 step "Release tests"
 (cd build && ctest --output-on-failure -j "$jobs" | tee ctest.log | tail -n 40)
+step "Debian packages (made, unpacked, run, validated)"
+scripts/package-check.sh build
 
 # The sanitizer tree compiles in unity batches (several sources as one, 16 at
 # a time): that more than halves its build on small CI machines, and the

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/install_layout.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -63,7 +65,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         o.height = std::stoi(m[2]);
     }
     o.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
-    o.resources = resources.empty() ? std::filesystem::path(PUZZLES_DEFAULT_RESOURCES) : std::filesystem::path(resources);
+    o.resources = resources.empty()
+                      ? DataFolderFor(RunningProgramFile(), PUZZLES_INSTALLED_RESOURCES, PUZZLES_DEFAULT_RESOURCES)
+                      : std::filesystem::path(resources);
     o.authoring = authoring;
     o.screenshot = screenshot;
     o.script = script;

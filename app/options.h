@@ -7,7 +7,7 @@
 
 struct ProgramOptions {
     std::filesystem::path dataDir;    // default: the XDG data directory
-    std::filesystem::path resources;  // default: the resources of this build
+    std::filesystem::path resources;  // default: the installed ones, else the build's (install_layout.h)
     std::filesystem::path authoring;  // where the in-game editors write (optional)
     std::string server = "http://127.0.0.1:18080";
     std::string geo = "http://127.0.0.1:18080";

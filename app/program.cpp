@@ -47,7 +47,8 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     if (ec) engine::log().error("cannot create the data directory {}: {}", options_.dataDir.string(), ec.message());
     engine::setLogLevel(levelFromName(options_.logLevel));
     engine::logToFile(options_.dataDir / "puzzles.log");
-    engine::log().info("puzzles {} starting; data in {}", PUZZLES_VERSION, options_.dataDir.string());
+    engine::log().info("puzzles {} starting; data in {}, resources in {}", PUZZLES_VERSION, options_.dataDir.string(),
+                       options_.resources.string());
 
     GameConfig::SetServer(options_.server);
     GeoConfig::SetServer(options_.geo);

@@ -1,5 +1,7 @@
 #include "server_config.hpp"
 
+#include "install_layout.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -22,6 +24,7 @@ std::string default_db() {
 ParsedCommandLine parse_command_line(int argc, char** argv) {
   ServerConfig c;
   c.db = default_db();
+  c.content_dir = default_content_dir();
   HttpSettings& h = c.http;
 
   CLI::App app{"puzzle-server: the puzzles app's web server (leaderboards, app files, geolocation stand-in)"};

@@ -12,7 +12,7 @@ namespace puzzle_server {
 struct ServerConfig {
   HttpSettings http;
   std::string db;  // sqlite:FILE or redis://HOST:PORT[/N]
-  std::string content_dir = "content";
+  std::string content_dir;  // default: default_content_dir() (install_layout.hpp)
   std::string geo_table;  // default: <content>/geo-table.csv
   std::string geo_key;    // empty: the geolocation stand-in refuses every request
   Placement loopback_place{"广东省", "深圳市"};
