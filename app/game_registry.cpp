@@ -7,6 +7,7 @@
 #include "games/slidebox/slidebox_game.h"
 #include "games/szhrd/szhrd_game.h"
 #include "games/xzpt/xzpt_game.h"
+#include "games/szlx/szlx_game.h"
 #include "shell/hub/hub_scene.h"
 
 const std::vector<GameEntry>& GameRegistry() {
@@ -22,7 +23,7 @@ const std::vector<GameEntry>& GameRegistry() {
         XzptGame(),
         HbddGame(),
         HbwsGame(),
-        PlaceholderGame(G::数字连线),
+        SzlxGame(),
         SlideboxGame(),
     };
     return games;

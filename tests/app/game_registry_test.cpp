@@ -50,7 +50,7 @@ TEST_F(GameRegistryLaunch, EachLaunchOpensThatGamesScene) {
     const Case cases[] = {
         {G::女娲补天, "CubeView/CubeForm"}, {G::数值华容道, "Canvas/BtnsPanel"}, {G::异行谜盘, nullptr},
         {G::摸黑校位, "Canvas/mapParent"}, {G::旋转拼图, "Canvas/StagePanel/Map8Panel"}, {G::黑白迭代, "Canvas/Game"},
-        {G::黑白无双, "Canvas/StagePanel/LayerColumn"}, {G::数字连线, nullptr},   {G::方块迷途, "SceneContext"},
+        {G::黑白无双, "Canvas/StagePanel/LayerColumn"}, {G::数字连线, "Canvas/ChosePanel/MapPanel/GridPanel"},   {G::方块迷途, "SceneContext"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.game));

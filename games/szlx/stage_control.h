@@ -1,0 +1,73 @@
+#pragma once
+// StageControl: the playing board of 数字连线. It shows a stage, counts the
+// time spent on it and, every frame the pointer is held, grows or shortens
+// the lines: a press picks the line of the first linked cell it touches
+// (cut back to that cell), then the line follows the pointer onto unlinked
+// neighbours by the stepping rule, and back over its own cells. Every cell
+// on a line passes the stage. On the stage panel, whose paths it uses.
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+
+#include <vector>
+
+namespace szlx {
+
+class ItemData;
+
+class StageControl : public engine::Component {
+public:
+    static engine::Ref<StageControl> Instance;
+    // Where the cells are found by name (CheckLink of one cell).
+    static constexpr const char* kItemPath = "Canvas/StagePanel/MapPanel/Item";
+    // The guide hand's path from its start to its end, local x.
+    static constexpr float kGuideFromX = -186, kGuideFromY = -100, kGuideToX = 230, kGuideSeconds = 3;
+
+    std::string typeName() const override { return "StageControl"; }
+
+    engine::Ref<engine::Text> TitleText;
+    engine::Ref<engine::GameObject> EditButton;
+    engine::Ref<engine::GameObject> GuideImage;
+
+    float use_time = 0;   // seconds on the current stage
+    int line_index = -1;  // the line being drawn
+    bool FirstDown = true;  // the press has not picked a line yet
+    std::vector<std::vector<engine::Ref<ItemData>>> line_list;
+
+    void Show(int stage);
+    void LoadStage(int stage);
+    void Reset();
+    void Clear();
+    bool IsPass() const;
+    int UseTime() const { return static_cast<int>(use_time); }
+    // Whether a line ending on `curdata` may take `nextdata`.
+    bool CheckLink(const ItemData& curdata, const ItemData& nextdata) const;
+    // Whether any neighbour of `curdata` (found by path) may be taken from it.
+    bool CheckLink(const ItemData& curdata) const;
+    void StartGuide();
+    void FinishGuide();
+
+    void OnResetClick() { Reset(); }
+    void OnChoseClick();
+    void OnHomeClick();
+    void OnEditClick();
+    void OnHelpClick() {}
+
+protected:
+    void awake() override;
+    void update() override;
+
+private:
+    // The cell of the playing grid under the pointer, or nullptr.
+    ItemData* cellUnderPointer() const;
+    void startLines();
+    void pick(ItemData& next);
+    void draw(ItemData& next);
+    // Resets and removes every cell after position `keep` of line `line`.
+    void cutAfter(std::size_t line, std::size_t keep);
+
+    bool held_ = false;  // the pointer was held last frame
+};
+
+}  // namespace szlx

@@ -1,0 +1,35 @@
+#pragma once
+// StageItemCtrl: the presenter of the playing grid. Start cells take the
+// start colours in turn; numbers show as pictures (their text stays hidden).
+#include "engine/core/ref.h"
+#include "engine/render/draw_list.h"
+#include "games/szlx/item_data.h"
+
+#include <memory>
+#include <vector>
+
+namespace szlx {
+
+class StageItemCtrl : public ItemCtrl {
+public:
+    static engine::Ref<StageItemCtrl> Instance;
+
+    std::string typeName() const override { return "StageItemCtrl"; }
+
+    std::shared_ptr<const engine::ImageData> ItemStyle;                 // every cell's background
+    std::vector<std::shared_ptr<const engine::ImageData>> ItemSprites;  // by value; 0 the start picture
+    std::vector<engine::Color> StartColors;
+    int StartIndex = 0;  // the next start colour to hand out
+
+    szlx::ItemProp GetProp(int value) override;
+    engine::Color GetColor(int value) override;
+    void SetShowText(int value, engine::Text* textobj) override;
+    void SetShowImage(int value, engine::Image* imageobj) override;
+    void SetShowStyle(int value, engine::Image* imageobj) override;
+    void Reset() { StartIndex = 0; }
+
+protected:
+    void awake() override;
+};
+
+}  // namespace szlx
