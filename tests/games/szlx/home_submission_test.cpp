@@ -1,6 +1,5 @@
 // Home: the game's result (the highest level passed, every best time summed)
 // goes to the real leaderboard server, then the hub; Escape goes home too.
-#include "engine/backends/headless_backend.h"
 #include "engine/net/http.h"
 #include "platform/device_id.h"
 #include "shell/core/game_data.h"
