@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "games/xzpt/game_control.h"
+#include "games/xzpt/stage_control.h"
 
 namespace XZPT {
 
@@ -25,7 +26,10 @@ void PassControl::OnReplayClick() {
     if (GameControl* game = GameControl::Instance.get()) game->PlayHandle();
 }
 
-void PassControl::OnHideClick() { gameObject().setActive(false); }
+void PassControl::OnHideClick() {
+    gameObject().setActive(false);
+    if (StageControl* stage = StageControl::Instance.get()) stage->OfferResult();
+}
 
 void PassControl::OnHomeClick() {
     if (GameControl* game = GameControl::Instance.get()) game->HomeHandle();

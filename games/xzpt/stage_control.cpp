@@ -106,7 +106,9 @@ void StageControl::ShowMap(int n, bool show, const std::string& name) {
     watch_btn.reset(screen->findChild("WatchBtn"));
     submit_btn.reset(screen->findChild("SubmitBtn"));
     rotate_obj.reset(screen->find("RotatePanel/GridPanel"));
+    result_btn.reset(screen->findChild("ResultBtn"));
     setActive(start_btn, !show);
+    setActive(result_btn, false);
     setActive(watch_btn, false);
     setActive(submit_btn, false);
     setActive(rotate_obj, false);
@@ -225,6 +227,15 @@ void StageControl::Pass() {
     setActive(watch_btn, false);
     setActive(submit_btn, false);
     if (GameControl* game = GameControl::Instance.get()) game->PassHandle();
+}
+
+void StageControl::OfferResult() { setActive(result_btn, passed_); }
+
+void StageControl::OnResultClick() {
+    if (!passed_) return;
+    setActive(result_btn, false);
+    if (GameControl* game = GameControl::Instance.get())
+        if (engine::GameObject* panel = game->PassPanel.get()) panel->setActive(true);
 }
 
 void StageControl::OnLevelClick() {

@@ -44,6 +44,7 @@ public:
     int map_index = 0;        // n of the stage shown; 0 before the first
     engine::Ref<engine::Text> time_text;
     engine::Ref<engine::GameObject> start_btn, watch_btn, submit_btn, rotate_obj;
+    engine::Ref<engine::GameObject> result_btn;  // brings the pass panel back over a finished board
     std::map<int, StageMap> map_dict;
 
     // Shows the stage of DataHandler's grids on the size-n screen.
@@ -60,6 +61,9 @@ public:
     void OnRotateClick(int n, int i, int j);
     void OnLevelClick();
     void OnHomeClick();
+    // The pass panel was hidden: the finished board offers its result again.
+    void OfferResult();
+    void OnResultClick();
 
     // The screen of size n (null for other sizes).
     engine::GameObject* MapPanel(int n) const;

@@ -129,6 +129,10 @@ GameObject& boardScreen(GameObject& stage, StageControl& control, int n) {
                     play::MemberAction(control, &StageControl::OnSubmitClick))
         .gameObject()
         .setActive(false);
+    widgets::button(screen, "ResultBtn", "查看成绩", {0, -470}, size, ButtonKind::Primary,
+                    play::MemberAction(control, &StageControl::OnResultClick))
+        .gameObject()
+        .setActive(false);
     screen.setActive(false);
     return screen;
 }
@@ -144,7 +148,7 @@ LevelControl& BuildModeList(GameObject& canvas, GameControl& game) {
     auto& rules = widgets::label(root, "Rules",
                                  "点棋盘上的圆点,它周围的 2×2 方块顺时针转一格。把棋盘转成目标的四色方块就过关。"
                                  "盲推:先记住棋盘,点开始后颜色隐藏,凭记忆转好再提交;查看罚 20 秒,答错罚 10 秒。",
-                                 {0, 370}, {640, 170}, theme::captionSize, theme::inkMuted);
+                                 {0, 350}, {640, 170}, theme::captionSize, theme::inkMuted);
     rules.lineSpacing = 1.3f;
 
     struct Column {
@@ -155,13 +159,13 @@ LevelControl& BuildModeList(GameObject& canvas, GameControl& game) {
     const Column columns[] = {{"试炼 · 看着转", -165, 1}, {"盲推 · 记着转", 165, 4}};
     for (const Column& column : columns) {
         widgets::label(root, std::string(column.firstMode == 1 ? "Show" : "Hide") + "Caption", column.caption,
-                       {column.x, 230}, {300, 50}, theme::bodySize, theme::ink, true);
+                       {column.x, 190}, {300, 50}, theme::bodySize, theme::ink, true);
         for (int k = 0; k < 3; ++k) {
             const int mode = column.firstMode + k;
             const ModeInfo& info = InfoOf(static_cast<GameMode>(mode));
             const std::string name =
                 std::string(info.shown ? "Show" : "Hide") + std::to_string(info.size) + "Btn";
-            const float y = 110 - 200.0f * static_cast<float>(k);
+            const float y = 60 - 210.0f * static_cast<float>(k);
             void (LevelControl::*click)() = nullptr;
             switch (info.mode) {
             case GameMode::Show4X4: click = &LevelControl::OnShow4Click; break;
@@ -218,8 +222,11 @@ PassControl& BuildPassPanel(GameObject& canvas) {
     panel.onNext = play::MemberAction(pass, &PassControl::OnNextClick);
     panel.onReplay = play::MemberAction(pass, &PassControl::OnReplayClick);
     panel.onHome = play::MemberAction(pass, &PassControl::OnHomeClick);
-    widgets::button(o, "HideBtn", "看棋盘", {185, 295}, {130, 64}, ButtonKind::Secondary,
-                    play::MemberAction(pass, &PassControl::OnHideClick));
+    // A small corner button, clear of the title: it shows the finished board.
+    auto& hide = widgets::button(o, "HideBtn", "看棋盘", {212, 318}, {104, 50}, ButtonKind::Secondary,
+                                 play::MemberAction(pass, &PassControl::OnHideClick));
+    if (engine::GameObject* label = hide.gameObject().findChild("Text"))
+        if (auto* text = label->getComponent<engine::Text>()) text->fontSize = theme::captionSize;
     return pass;
 }
 

@@ -54,6 +54,13 @@ TEST(XzptPassFlowTest, APracticeDealSolvedWithTheSolversPressesShowsAndKeepsItsT
     EXPECT_EQ(s.data().oprs, finished);
     EXPECT_FALSE(s.passShown());
     EXPECT_EQ(s.events("AdGain").size(), adverts) << "no second pass, no second advert";
+
+    // Its result button brings the same panel back, with no second pass either.
+    ASSERT_TRUE(s.app().tap(s.screen() + "/ResultBtn"));
+    EXPECT_TRUE(s.passShown());
+    EXPECT_EQ(s.passLine(), "用时：" + std::to_string(t) + "秒");
+    EXPECT_FALSE(s.app().active(s.screen() + "/ResultBtn"));
+    EXPECT_EQ(s.events("AdGain").size(), adverts);
 }
 
 // 盲推6X6 with the advert: the line fills when the advert is closed; the
@@ -84,6 +91,14 @@ TEST(XzptPassFlowTest, ABlindDealSolvedOnSubmitKeepsTheBetterTimeUnderItsMode) {
         s.closeAdvert();
         EXPECT_EQ(s.passLine(), "用时：" + std::to_string(seconds) + "秒");
         EXPECT_FALSE(s.app().active(screen + "/SubmitBtn")) << "nothing left to submit";
+        // A submit or watch that still reached the stage changes nothing.
+        const auto adverts = s.events("AdGain").size();
+        s.stage().OnSubmitClick();
+        s.stage().OnWatchClick();
+        s.app().frames(2);
+        EXPECT_EQ(s.stage().UseTime(), seconds);
+        EXPECT_EQ(s.events("AdGain").size(), adverts);
+        EXPECT_EQ(s.toast(), "") << "no penalty toast";
     }
     EXPECT_EQ(Stored(s), (nlohmann::json{{"5", "95"}}));
 }
