@@ -75,8 +75,9 @@ GameObject& BuildStage(GameObject& canvas, GameControy& game, UI_COntroly& ui, p
 
 GameObject& BuildSizePanel(GameObject& canvas, GameControy& game, UI_COntroly& ui) {
     GameObject& panel = widgets::node(canvas, "BtnsPanel", {0, -300}, {640, 600});
-    // A scrim over the whole canvas while the panel is in (it sits 300 below the centre).
-    auto& scrim = widgets::rect(panel, "Scrim", {0, 300}, {720, 1280}, theme::scrim);
+    // A scrim over the canvas below the title bar while the panel is in (it
+    // sits 300 below the centre), so the home button stays in reach.
+    auto& scrim = widgets::rect(panel, "Scrim", {0, 210}, {720, 1100}, theme::scrim);
     scrim.raycastTarget = true;
     widgets::panel(panel, "Card", {0, 0}, {640, 600});
     widgets::label(panel, "Title", "选择格子", {0, 230}, {480, 80}, theme::headingSize, theme::ink, true);

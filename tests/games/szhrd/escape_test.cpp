@@ -1,4 +1,5 @@
-// Escape and the home button leave 数值华容道 for the hub.
+// Escape and the home button leave 数值华容道 for the hub, during play and
+// at the start, while the size panel is in.
 #include "engine/backends/headless_backend.h"
 #include "shell/core/game_data.h"
 #include "tests/games/szhrd/support/szhrd_stage.h"
@@ -8,11 +9,18 @@
 namespace szhrd_escape_test {
 
 TEST(SzhrdEscapeTest, EscapeAndHomeReturnToTheHub) {
-    for (const bool escape : {true, false}) {
-        SCOPED_TRACE(escape ? "Escape" : "home button");
+    struct Case {
+        const char* what;
+        bool escape, playing;
+    };
+    for (const Case& c : {Case{"Escape during play", true, true}, Case{"home during play", false, true},
+                          Case{"Escape at the start", true, false}, Case{"home at the start", false, false}}) {
+        SCOPED_TRACE(c.what);
+        const bool escape = c.escape;
         szhrd_test::SzhrdStage stage;
         auto& app = stage.app();
-        stage.start(4);
+        if (c.playing) stage.start(4);
+        else ASSERT_TRUE(app.active("Canvas/BtnsPanel/StarGameClick3"));
         ASSERT_EQ(app.world().sceneIndex(), 2);
         if (escape) {
             engine::InputEvent key;
