@@ -37,6 +37,7 @@ targets=(
   "picture           | tests/fuzz/corpus/picture           | cmake:puzzles-fuzz |"
   "szhrd_save        | tests/fuzz/corpus/szhrd_save        | cmake:puzzles-fuzz |"
   "xzpt_best_times   | tests/fuzz/corpus/xzpt_best_times   | cmake:puzzles-fuzz |"
+  "szlx_stage        | tests/fuzz/corpus/szlx_stage        | cmake:puzzles-fuzz |"
 )
 
 # The game tree: clang with coverage counters on every source (but those

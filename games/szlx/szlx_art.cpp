@@ -66,9 +66,9 @@ Picture numberPicture(int value) {
     const int count = static_cast<int>(digits.size());
     // One digit stands upright; two or three lie in a wide picture.
     const int w = count == 1 ? 60 : 100, h = count == 1 ? 100 : 60;
-    const float stroke = count == 1 ? 9.0f : count == 2 ? 8.0f : 6.5f;
-    const float margin = stroke + 2;
-    const float gap = count == 1 ? 0 : stroke * 1.4f;
+    const float stroke = count == 1 ? 13.0f : count == 2 ? 11.0f : 8.5f;
+    const float margin = stroke * 0.6f + 1;
+    const float gap = count == 1 ? 0 : stroke * 1.2f;
     const float dh = static_cast<float>(h) - 2 * margin;
     const float dw = std::min(dh * 0.6f, (static_cast<float>(w) - 2 * margin - gap * static_cast<float>(count - 1)) /
                                               static_cast<float>(count));

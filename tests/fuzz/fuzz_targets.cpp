@@ -9,6 +9,7 @@
 #include "games/slidebox/field/level_data.h"
 #include "games/slidebox/game/init_data.h"
 #include "games/szhrd/rules.h"
+#include "games/szlx/stage_file.h"
 #include "games/xzpt/best_times.h"
 #include "games/xzpt/rules.h"
 #include "platform/device_id.h"
@@ -145,6 +146,19 @@ void XzptBestTimes(std::string_view bytes) {
             "xzpt: best times written read back the same");
 }
 
+// A 数字连线 stage file: what is read has a size within 1..16 and an entry a
+// position, and writes back the same stage.
+void SzlxStage(std::string_view bytes) {
+    std::string error;
+    const auto stage = szlx::ParseStage(std::string(bytes), error);
+    Require(stage.has_value() || !error.empty(), "szlx: a refused stage says why");
+    if (!stage) return;
+    Require(stage->xcount >= 1 && stage->xcount <= szlx::kMaxSide && stage->ycount >= 1 &&
+                stage->ycount <= szlx::kMaxSide && static_cast<int>(stage->values.size()) == stage->size(),
+            "szlx: a stage read has a size in range and an entry a position");
+    Require(szlx::ParseStage(szlx::WriteStage(*stage), error) == stage, "szlx: a stage written reads back the same");
+}
+
 constexpr Target kTargets[] = {
     {"hbdd_level", HbddLevel},
     {"mhxw_board", MhxwBoard},
@@ -160,6 +174,7 @@ constexpr Target kTargets[] = {
     {"picture", Picture},
     {"szhrd_save", SzhrdSave},
     {"xzpt_best_times", XzptBestTimes},
+    {"szlx_stage", SzlxStage},
 };
 
 }  // namespace
