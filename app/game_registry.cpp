@@ -6,8 +6,9 @@
 #include "games/nwbt/nwbt_game.h"
 #include "games/slidebox/slidebox_game.h"
 #include "games/szhrd/szhrd_game.h"
-#include "games/xzpt/xzpt_game.h"
 #include "games/szlx/szlx_game.h"
+#include "games/xzpt/xzpt_game.h"
+#include "games/yxmp/yxmp_game.h"
 #include "shell/hub/hub_scene.h"
 
 const std::vector<GameEntry>& GameRegistry() {
@@ -18,7 +19,7 @@ const std::vector<GameEntry>& GameRegistry() {
         {G::主页面, BuildHubScene},
         NwbtGame(),
         SzhrdGame(),
-        PlaceholderGame(G::异行谜盘),
+        YxmpGame(),
         MhxwGame(),
         XzptGame(),
         HbddGame(),

@@ -48,7 +48,7 @@ TEST_F(GameRegistryLaunch, EachLaunchOpensThatGamesScene) {
         const char* ownObject;  // null: the placeholder scene
     };
     const Case cases[] = {
-        {G::女娲补天, "CubeView/CubeForm"}, {G::数值华容道, "Canvas/BtnsPanel"}, {G::异行谜盘, nullptr},
+        {G::女娲补天, "CubeView/CubeForm"}, {G::数值华容道, "Canvas/BtnsPanel"}, {G::异行谜盘, "Canvas/StagePanel/MapPanel"},
         {G::摸黑校位, "Canvas/mapParent"}, {G::旋转拼图, "Canvas/StagePanel/Map8Panel"}, {G::黑白迭代, "Canvas/Game"},
         {G::黑白无双, "Canvas/StagePanel/LayerColumn"}, {G::数字连线, "Canvas/ChosePanel/MapPanel/GridPanel"},   {G::方块迷途, "SceneContext"},
     };
