@@ -31,7 +31,7 @@ void LevelControl::ShowMap() {
     if (static_cast<int>(buttons.size()) < game->ShowLevel)
         engine::log().warn("异行谜盘: the level list has {} buttons for {} stages", buttons.size(), game->ShowLevel);
 
-    // Bring the current stage's row into view.
+    // Bring the current stage's row into view, the row before it above.
     const int columns = std::max(ColCount, 1);
     const int rows = (game->ShowLevel - 1) / columns + 1;
     const int row = std::clamp((game->NowLevel - 1) / columns, 0, rows - 1);
@@ -42,7 +42,7 @@ void LevelControl::ShowMap() {
     if (!scroll || !viewRect || !contentRect) return;
     const float range = contentRect->size().y - viewRect->size().y;
     if (range <= 0) return;
-    const float offset = static_cast<float>(row) * static_cast<float>(ItemHeight);
+    const float offset = static_cast<float>(std::max(row - 1, 0)) * static_cast<float>(ItemHeight);
     scroll->setVerticalNormalizedPosition(1 - std::clamp(offset / range, 0.0f, 1.0f));
 }
 

@@ -137,7 +137,7 @@ std::vector<MadeStage> MakeStages(const std::vector<StagePlan>& plan, std::uint6
     std::vector<MadeStage> made;
     for (const StagePlan& p : plan) made.push_back(MakeStage(p, seed));
     auto difficulty = [](const MadeStage& m) {
-        return std::pair(m.solution.length() + m.solution.interference(), m.solution.length());
+        return std::pair(m.solution.length(), m.solution.interference());
     };
     for (std::size_t from = 0; from < made.size();) {
         std::size_t to = from;

@@ -38,7 +38,7 @@ struct MadeStage {
 MadeStage MakeStage(const StagePlan& plan, std::uint64_t seed);
 
 // Every stage of the plan, in order; within a run of one board size the
-// stages are ordered by difficulty (length plus interference, then length),
+// stages are ordered by difficulty (length, then interference),
 // so the curve never drops inside a size whatever the draws gave.
 std::vector<MadeStage> MakeStages(const std::vector<StagePlan>& plan, std::uint64_t seed);
 

@@ -1,0 +1,62 @@
+// Home: (3, MaxPass, Times) goes to the real leaderboard server, then the
+// hub; Escape leaves the same way.
+#include "engine/backends/headless_backend.h"
+#include "engine/net/http.h"
+#include "platform/device_id.h"
+#include "shell/core/game_data.h"
+#include "shell/rank/rank_control.h"
+#include "tests/games/yxmp/support/yxmp_stage.h"
+#include "tests/support/servers/puzzle_server_process.h"
+
+#include <gtest/gtest.h>
+
+namespace yxmp_home_submission_test {
+
+using yxmp_test::YxmpStage;
+
+// Best times 40 (stage 1) and 55 (stage 2): (3, 2, 95). Against (3, 200) and
+// (2, 94) ahead, (2, 95) level, (2, 96) and (1, 10) behind, it ranks third.
+TEST(YxmpHomeSubmissionTest, HomeSendsTheHighestStagePassedAndTheSummedBestTimes) {
+    testing_support::TempDir serverDir;
+    testing_support::PuzzleServerProcess server(serverDir.path());
+    ASSERT_GT(server.port(), 0) << server.log();
+    for (auto [key, v1, v2] :
+         {std::tuple{"better-a", 3, 200}, {"better-b", 2, 94}, {"tie", 2, 95}, {"worse-a", 2, 96}, {"worse-b", 1, 10}})
+        ASSERT_TRUE(server.seedResult(3, key, v1, v2)) << server.log();
+
+    yxmp_test::StageSetup setup;
+    setup.server = server.url();
+    setup.settings = {{"YXMPlevels", R"({"1":"40","2":"55"})"}, {"YXMPplay", 3}};
+    YxmpStage stage(setup);
+    auto& app = stage.app();
+    // The start-up queries end first, so the rank query comes after the
+    // submission.
+    stage.runUntil([&] {
+        return engine::Http::of(app.world()).inFlight() == 0 && RankControl::Instance->Get(3).country_rank >= 0;
+    });
+    ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
+    app.frames(2);
+    EXPECT_EQ(app.world().sceneIndex(), 0);
+    EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
+    stage.runUntil([] { return RankControl::Instance->Get(3).country_rank == 3; });
+    EXPECT_EQ(RankControl::Instance->Get(3).country_rank, 3);
+    EXPECT_EQ(app.text("Canvas/HubPanel/Page1/YXMP/RankText"), "全国:第 3名");
+    const std::string held =
+        server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=3&city=&province=&key=" + platform::DeviceId::Get());
+    EXPECT_NE(held.find("\"country\":3"), std::string::npos) << held;
+}
+
+TEST(YxmpEscapeTest, EscapeReturnsToTheHub) {
+    YxmpStage stage;
+    auto& app = stage.app();
+    ASSERT_EQ(app.world().sceneIndex(), 3);
+    engine::InputEvent escape;
+    escape.kind = engine::InputEvent::Kind::Key;
+    escape.key = "Escape";
+    app.backend().inject(escape);
+    app.frames(2);
+    EXPECT_EQ(app.world().sceneIndex(), 0);
+    EXPECT_TRUE(app.active("Canvas/HubPanel")) << "the hub, not the program's end";
+}
+
+}  // namespace yxmp_home_submission_test
