@@ -68,7 +68,7 @@ MTPanelControl& BuildBlindPanel(GameObject& canvas) {
                     play::MemberAction(blind, &MTPanelControl::StarGameClick));
 
     GameObject& closed = widgets::panel(root, "yxPanel", {0, 0}, kStripSize).gameObject();
-    caption(closed, "凭记忆推好后提交。查看颜色、答错各罚时 20 秒。", {-178, 0}, {270, 120});
+    caption(closed, "推好后提交。查看或答错各罚时 20 秒。", {-178, 0}, {270, 120});
     widgets::button(closed, "CKBtn", "查看", {70, 0}, {170, theme::buttonHeight}, ButtonKind::Secondary,
                     play::MemberAction(blind, &MTPanelControl::CKClick));
     widgets::button(closed, "TJBtn", "提交", {240, 0}, {150, theme::buttonHeight}, ButtonKind::Accent,
@@ -84,6 +84,7 @@ void BuildMenu(GameObject& canvas, GameControy& game) {
     GameObject& menu = widgets::fill(canvas, "StarPanel");
     menu.addComponent<engine::Image>().setColor(theme::background);  // takes the taps meant for the board
     auto& buttons = menu.addComponent<BtnsControl>();
+    widgets::label(menu, "Heading", "选择模式", {0, 400}, {600, 70}, theme::headingSize, theme::ink, true);
     auto& rules = widgets::label(menu, "Rules",
                                  "滑动一行或一列,格子会整排移动一格,推出边缘的格子从另一边回来。让每一行都变成同一种颜色就过关。",
                                  {0, 300}, {620, 150}, theme::captionSize, theme::inkMuted);

@@ -174,7 +174,9 @@ TEST(MhxwContestTest, ASeededDealSolvedBlindIsPassedTimedAndStored) {
     EXPECT_FALSE(stage.app().active("Canvas/OverPanel"));
     const int time = stage.storedTime();
     ASSERT_GT(time, 0);
+    const int asked = stage.advertRequests();
     stage.press("TJBtn");
+    EXPECT_EQ(stage.advertRequests(), asked + 2) << "a contest pass asks for an interstitial twice";
     ASSERT_TRUE(stage.app().active("Canvas/OverPanel"));
     EXPECT_EQ(stage.overText("titlTxt"), "4*4 格子 盲推");
     EXPECT_EQ(stage.overText("timeTxt"), TimeManager::TImeConversion(time));
