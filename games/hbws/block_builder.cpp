@@ -46,11 +46,12 @@ engine::GameObject& BuildBlock(engine::GameObject& parent, const LevelFile& leve
 
 void RegisterLevelPrefabs(engine::Resources& resources, int levels) {
     for (int n = 1; n <= levels; ++n) {
-        resources.registerPrefab(kGame.levelPath(n), [n](engine::World& world, engine::GameObject* parent) -> engine::GameObject& {
-            const auto level = play::ReadLevel<LevelFile>(world.system<engine::Resources>(), kGame, n, ParseLevel);
-            if (level && parent) return BuildBlock(*parent, *level);
-            return world.createObject("CubeMap", parent);
-        });
+        resources.registerPrefab(
+            kGame.levelPath(n), [n](engine::World& world, engine::GameObject* parent) -> engine::GameObject& {
+                const auto level = play::ReadLevel<LevelFile>(world.system<engine::Resources>(), kGame, n, ParseLevel);
+                if (level && parent) return BuildBlock(*parent, *level);
+                return world.createObject("CubeMap", parent);
+            });
     }
 }
 

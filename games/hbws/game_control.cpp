@@ -47,8 +47,6 @@ play::PassPanel* passPanelOf(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace detail_game
 
-using namespace detail_game;
-
 void GameControl::awake() { nInstace.reset(this); }
 
 void GameControl::start() {
@@ -56,7 +54,8 @@ void GameControl::start() {
     const int stored = storer ? storer->PlayLevel : 1;
     // A damaged "play" opens the nearest level there is.
     NowLevel = std::clamp(stored, 1, std::max(MaxLevel, 1));
-    if (NowLevel != stored) engine::log().warn("黑白无双: stored level {} is not a level; opening {}", stored, NowLevel);
+    if (NowLevel != stored)
+        engine::log().warn("黑白无双: stored level {} is not a level; opening {}", stored, NowLevel);
     const MapCubControl* tool = MapCubControl::nInstace.get();
     if (tool && tool->isCreate) return;
     LoadLevel(NowLevel);
@@ -130,8 +129,8 @@ void GameControl::TSBtn() {
 
 void GameControl::OnHintGranted() {
     LoadLevel(NowLevel);
-    if (play::PassPanel* pass = passPanelOf(gameOver)) pass->Hide();
-    setActive(tsPanel, true);
+    if (play::PassPanel* pass = detail_game::passPanelOf(gameOver)) pass->Hide();
+    detail_game::setActive(tsPanel, true);
     if (engine::Text* text = tsTxt.get()) text->text = "按下一步,跟着提示走,每步罚时 20 秒。";
 }
 
@@ -161,7 +160,7 @@ bool GameControl::LoadLevel(int nLevel) {
     engine::GameObject* parent = tryParen.get();
     if (parent)
         for (engine::GameObject* child : parent->children()) world().destroy(*child);
-    setActive(LevelPanel, false);
+    detail_game::setActive(LevelPanel, false);
     // The old block's maps and panel go with it; the new block builds its own.
     if (xsControl* column = xsControl::nInstace.get()) column->ClearMaps();
     if (CreatPanel* panel = clickPanel.get()) panel->Clear();
@@ -175,7 +174,7 @@ bool GameControl::LoadLevel(int nLevel) {
     if (resources && parent) resources->instantiate(world(), kGame.levelPath(NowLevel), parent);
 
     if (TimeManager* timer = TimeManager::nInstace.get()) {
-        timer->SetTimer(currentGame(), 0);
+        timer->SetTimer(detail_game::currentGame(), 0);
         timer->StarTime(timeTxt.get());
         if (!map) timer->StopTime();  // a broken level: nothing to time
     }
@@ -184,12 +183,12 @@ bool GameControl::LoadLevel(int nLevel) {
 }
 
 void GameControl::GameOver() {
-    play::RequestInterstitial(kEvenLevels, NowLevel, isShow);
-    setActive(tsPanel, false);
+    play::RequestInterstitial(detail_game::kEvenLevels, NowLevel, isShow);
+    detail_game::setActive(tsPanel, false);
     TimeManager* timer = TimeManager::nInstace.get();
     if (timer) timer->StopTime();
     const int time = timer ? timer->GetTimer(kGame.number()) : 0;
-    if (play::PassPanel* pass = passPanelOf(gameOver))
+    if (play::PassPanel* pass = detail_game::passPanelOf(gameOver))
         if (engine::Text* line = pass->timeText.get()) line->text = timeTxt ? timeTxt->text : std::string();
     if (GameStorer* storer = GameStorer::Instance.get()) {
         storer->Save(NowLevel, time);
@@ -208,7 +207,7 @@ void GameControl::ShowPassPanel() {
 void GameControl::NextLevel() {
     if (NowLevel < MaxLevel) {
         LoadLevel(NowLevel + 1);
-        setActive(gameOver, false);
+        detail_game::setActive(gameOver, false);
     } else {
         NotPanelAnima::Show("正在加紧制作,敬请期待!");
     }
@@ -216,11 +215,11 @@ void GameControl::NextLevel() {
 
 void GameControl::ReLevel() {
     LoadLevel(NowLevel);
-    setActive(gameOver, false);
+    detail_game::setActive(gameOver, false);
 }
 
 void GameControl::LevelHandle() {
-    setActive(LevelPanel, true);
+    detail_game::setActive(LevelPanel, true);
     if (LevelControl* chooser = LevelControl::Instance.get()) chooser->ShowMap();
 }
 

@@ -26,7 +26,8 @@ namespace detail_storer {
 void DecodeLevels(const std::string& text, std::map<int, int>& levels, const std::string& key) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        engine::log().error("黑白无双: the stored best times ({}) are not a JSON object; no level counts as passed", key);
+        engine::log().error("黑白无双: the stored best times ({}) are not a JSON object; no level counts as passed",
+                            key);
         return;
     }
     DataCoder::Decode(doc, levels);

@@ -91,18 +91,17 @@ GameObject& whiteCube(GameObject& row) { return BuildCube(row, LevelCube{}); }
 
 }  // namespace detail_panels
 
-using namespace detail_panels;
-
 GameObject& BuildStage(GameObject& canvas, GameControl& game, play::HubExit& exit) {
     GameObject& stage = widgets::fill(canvas, "StagePanel");
-    frameAroundView(stage);
+    detail_panels::frameAroundView(stage);
     GameObject& bar = play::BuildTitleBar(stage, "关卡: ", exit);
     game.levelTxt.reset(bar.findChild("Title")->getComponent<engine::Text>());
 
     GameObject& controls = widgets::node(stage, "Bar", {0, 450}, {720, 80});
     auto& time = widgets::panel(controls, "Time", {-205, 0}, {270, 72}, theme::surface, 36);
     widgets::label(time.gameObject(), "Caption", "用时", {-80, 0}, {80, 60}, theme::captionSize, theme::inkMuted);
-    auto& timeText = widgets::label(time.gameObject(), "Text", "0秒", {30, 0}, {170, 60}, theme::bodySize, theme::ink, true);
+    auto& timeText =
+        widgets::label(time.gameObject(), "Text", "0秒", {30, 0}, {170, 60}, theme::bodySize, theme::ink, true);
     timeText.wrap = false;
     timeText.minFontSize = 18;
     game.timeTxt.reset(&timeText);
@@ -112,16 +111,17 @@ GameObject& BuildStage(GameObject& canvas, GameControl& game, play::HubExit& exi
                     play::MemberAction(game, &GameControl::LevelHandle));
 
     // The layer column: xsControl over its buttons, the top one first.
-    GameObject& column = widgets::node(stage, "LayerColumn", {kColumnX, kColumnTop}, {180, 0});
+    GameObject& column = widgets::node(stage, "LayerColumn", {detail_panels::kColumnX, detail_panels::kColumnTop}, {180, 0});
     auto& layers = column.addComponent<xsControl>();
-    layers.cWight = kButtonPitch;
+    layers.cWight = detail_panels::kButtonPitch;
     layers.fitSide = 100;
-    for (int i = 0; i < kMaxLayers; ++i) layers.btnList.emplace_back(&layerButton(column, i));
+    for (int i = 0; i < kMaxLayers; ++i) layers.btnList.emplace_back(&detail_panels::layerButton(column, i));
 
-    auto& area = widgets::panel(stage, "ClickArea", kClickCentre, {kClickSide, kClickSide}, theme::surfaceAlt);
-    GameObject& panel = widgets::node(area.gameObject(), "Panel", {0, 0}, {kClickSide, kClickSide});
+    auto& area = widgets::panel(stage, "ClickArea", detail_panels::kClickCentre,
+                                {detail_panels::kClickSide, detail_panels::kClickSide}, theme::surfaceAlt);
+    GameObject& panel = widgets::node(area.gameObject(), "Panel", {0, 0}, {detail_panels::kClickSide, detail_panels::kClickSide});
     auto& builder = panel.addComponent<CreatPanel>();
-    builder.fitSide = kClickSide - 40;
+    builder.fitSide = detail_panels::kClickSide - 40;
     game.clickPanel.reset(&builder);
     return stage;
 }
@@ -174,16 +174,16 @@ MapCubControl& BuildTool(GameObject& canvas, GameObject& logic, GameObject& bloc
     root.addComponent<MapStar>();
     GameObject& layer = blockParent.world().createObject("0", &root);
     GameObject& row = blockParent.world().createObject("0", &layer);
-    whiteCube(row);
+    detail_panels::whiteCube(row);
 
     GameObject& strip = widgets::panel(canvas, "ToolPanel", {0, -604}, {704, 68}, theme::surface, theme::smallRadius)
                             .gameObject();
-    engine::InputField& number = numberEntry(strip, "LevelInput", "关卡号", {-262, 0}, {160, 56}, 4);
+    engine::InputField& number = detail_panels::numberEntry(strip, "LevelInput", "关卡号", {-262, 0}, {160, 56}, 4);
     auto& tool = logic.addComponent<MapCubControl>();
     tool.mapParent.reset(&root);
     tool.x.reset(&layer);
     tool.z.reset(&row);
-    tool.cube = whiteCube;
+    tool.cube = detail_panels::whiteCube;
     tool.isCreate = true;
     tool.levelNumber.reset(&number);
     auto& loader = strip.addComponent<test>();

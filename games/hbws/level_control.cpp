@@ -27,8 +27,9 @@ void LevelControl::ShowMap() {
     const int columns = std::max(ColCount, 1);
     std::vector<engine::GameObject*> children = panel->children();
     for (int i = 0; i < show; ++i) {
-        engine::GameObject* button = i < static_cast<int>(children.size()) ? children[static_cast<std::size_t>(i)]
-                                                                           : resources->instantiate(world(), kLevelItemPrefab, panel);
+        engine::GameObject* button = i < static_cast<int>(children.size())
+                                         ? children[static_cast<std::size_t>(i)]
+                                         : resources->instantiate(world(), kLevelItemPrefab, panel);
         if (!button) return;  // logged by the resources
         button->setActive(true);
         button->setName("Level" + std::to_string(i + 1));

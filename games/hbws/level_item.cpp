@@ -62,8 +62,9 @@ void LevelItem::OnClick() {
 
 engine::GameObject& BuildLevelItem(engine::World& world, engine::GameObject* parent) {
     engine::World::Batch batch(world);
-    engine::GameObject& cell = parent ? widgets::node(*parent, "LevelItem", {0, 0}, {detail_item::kTile, detail_item::kTile})
-                                      : world.createObject("LevelItem");
+    engine::GameObject& cell =
+        parent ? widgets::node(*parent, "LevelItem", {0, 0}, {detail_item::kTile, detail_item::kTile})
+               : world.createObject("LevelItem");
     engine::GameObject& face = widgets::fill(cell, "Image");
     auto& image = face.addComponent<engine::Image>();
     auto& number = widgets::label(face, "Text", "", {0, 0}, {detail_item::kTile, detail_item::kTile}, 40,

@@ -19,7 +19,8 @@ void ShowXS::InitUI() {
     std::vector<xsItem*> cells;
     gameObject().getComponentsInChildren(cells, true);
     for (xsItem* cell : cells)
-        cell->SetBlack(game && game->IsBlack(static_cast<int>(cell->dicPosition.x), y, static_cast<int>(cell->dicPosition.y)));
+        cell->SetBlack(game &&
+                       game->IsBlack(static_cast<int>(cell->dicPosition.x), y, static_cast<int>(cell->dicPosition.y)));
 }
 
 }  // namespace hbws

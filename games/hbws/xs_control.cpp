@@ -27,8 +27,8 @@ ShowXS& buildMap(engine::GameObject& holder, int n, float pitch, engine::Vec2 at
     for (int r = 0; r < n; ++r) {
         engine::GameObject& row = widgets::node(map, "HItem", {0, 0}, {0, 0});
         for (int c = 0; c < n; ++c) {
-            engine::GameObject& o = widgets::node(row, "LItem", {pitch * static_cast<float>(c), pitch * static_cast<float>(r)},
-                                                  {side, side});
+            engine::GameObject& o = widgets::node(
+                row, "LItem", {pitch * static_cast<float>(c), pitch * static_cast<float>(r)}, {side, side});
             auto& image = o.addComponent<engine::Image>();
             image.raycastTarget = false;  // the button takes the tap
             image.shape.shape = engine::Shape::RoundedRect;

@@ -61,7 +61,8 @@ std::vector<LevelReport> CheckLevels(const std::filesystem::path& dir, int count
         report.size = level->mapSize;
         report.steps = static_cast<int>(level->bzSave.size());
         checkOne(*level, report);
-        if (last && smaller(report.size, last->size)) report.faults.push_back("its block is smaller than the last level's");
+        if (last && smaller(report.size, last->size))
+            report.faults.push_back("its block is smaller than the last level's");
         if (last && report.size == last->size && report.steps < last->steps)
             report.faults.push_back("its solution is shorter than the last level's of the same size");
         last = &report;

@@ -82,7 +82,8 @@ std::vector<hbws::LevelFile> GenerateLevels(const std::vector<LevelPlan>& plan, 
     std::set<std::pair<std::string, std::string>> used;  // (size, block) of the levels made so far
     std::vector<hbws::LevelFile> levels;
     for (const LevelPlan& p : plan) {
-        if (p.taps < 1 || p.taps > p.size.cubes()) throw std::invalid_argument("level plan has an impossible tap count");
+        if (p.taps < 1 || p.taps > p.size.cubes())
+            throw std::invalid_argument("level plan has an impossible tap count");
         const std::string sizeKey = hbws::CellName({p.size.x, p.size.y, p.size.z});
         std::optional<Solution> found;
         Cubes start;

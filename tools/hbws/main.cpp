@@ -39,7 +39,8 @@ int checkLevels(const fs::path& dir) {
     for (const auto& r : hbws_tools::CheckLevels(dir, hbws_tools::kLevelCount)) {
         std::cout << "level " << r.level << ": " << r.size.x << "×" << r.size.z << "×" << r.size.y << ", "
                   << r.steps << " steps, null space " << r.nullity << "\n";
-        for (const std::string& fault : r.faults) std::cerr << hbws_tools::LevelPath(dir, r.level) << ": " << fault << "\n";
+        for (const std::string& fault : r.faults)
+            std::cerr << hbws_tools::LevelPath(dir, r.level) << ": " << fault << "\n";
         bad += r.faults.empty() ? 0 : 1;
     }
     std::cout << (bad ? "levels with faults: " + std::to_string(bad) : std::string("all levels are sound")) << "\n";

@@ -91,8 +91,8 @@ TEST(HbwsHintStepsTest, APressSwitchesLayerOrTapsAndEachCostsTwentySeconds) {
         std::size_t stepsPlayed;
         const char* text;
     };
-    const Press presses[] = {{0, 0, "点击切换到:1层"}, {0, 1, "点击切换到:1层"}, {0, 2, "点击切换到:1层"},
-                             {2, 2, "点击切换到:3层"}};
+    const Press presses[] = {
+        {0, 0, "点击切换到:1层"}, {0, 1, "点击切换到:1层"}, {0, 2, "点击切换到:1层"}, {2, 2, "点击切换到:3层"}};
     int clock = stage.storedTime();
     for (const Press& p : presses) {
         ASSERT_TRUE(stage.app().tap(hbws_test::kNextStep));

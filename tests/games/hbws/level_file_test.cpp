@@ -39,20 +39,51 @@ TEST_P(HbwsBrokenLevelTest, IsRefusedSayingWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, HbwsBrokenLevelTest,
-    ::testing::Values(
-        BrokenCase{"MissingCube", [](json& l) { l["layers"][1][2].erase(2); }, "2_1_2 is missing"},
-        BrokenCase{"DoubledCube", [](json& l) { l["layers"][0][0][1]["cube"] = {0, 0, 0}; }, "0_0_0 appears twice"},
-        BrokenCase{"CubeInAnotherLayer", [](json& l) { l["layers"][0][0][0]["cube"] = {0, 1, 0}; }, "not its own"},
-        BrokenCase{"CubeOutsideTheBlock", [](json& l) { l["layers"][0][0][0]["cube"] = {3, 0, 0}; }, "inside the block"},
-        BrokenCase{"XUnlikeZ", [](json& l) { l["mapSize"] = {3, 2, 4}; }, "square"},
-        BrokenCase{"MoreLayersThanButtons", [](json& l) { l["mapSize"] = {3, 7, 3}; }, "layer buttons"},
-        BrokenCase{"LayerCountUnlikeTheSize", [](json& l) { l["mapSize"] = {3, 3, 3}; }, "3 layers"},
-        BrokenCase{"StepOutsideTheBlock", [](json& l) { l["bzSave"] = {"1_2_1"}; }, "bzSave"},
-        BrokenCase{"StepNamingNoCell", [](json& l) { l["bzSave"] = {"1-0-1"}; }, "bzSave"},
-        BrokenCase{"StepNotAText", [](json& l) { l["bzSave"] = {json::array({1, 0, 1})}; }, "bzSave"},
-        BrokenCase{"FarOffPosition", [](json& l) { l["position"] = {0, 1e9, 0}; }, "position"},
-        BrokenCase{"NoColour", [](json& l) { l["layers"][0][1][1].erase("black"); }, "black"},
-        BrokenCase{"NegativeScale", [](json& l) { l["scale"] = -1; }, "scale"}),
+    ::testing::Values(BrokenCase{"MissingCube", [](json& l) { l["layers"][1][2].erase(2); }, "2_1_2 is missing"},
+                      BrokenCase{"DoubledCube",
+                                 [](json& l) {
+                                     l["layers"][0][0][1]["cube"] = {0, 0, 0};
+                                 },
+                                 "0_0_0 appears twice"},
+                      BrokenCase{"CubeInAnotherLayer",
+                                 [](json& l) {
+                                     l["layers"][0][0][0]["cube"] = {0, 1, 0};
+                                 },
+                                 "not its own"},
+                      BrokenCase{"CubeOutsideTheBlock",
+                                 [](json& l) {
+                                     l["layers"][0][0][0]["cube"] = {3, 0, 0};
+                                 },
+                                 "inside the block"},
+                      BrokenCase{"XUnlikeZ",
+                                 [](json& l) {
+                                     l["mapSize"] = {3, 2, 4};
+                                 },
+                                 "square"},
+                      BrokenCase{"MoreLayersThanButtons",
+                                 [](json& l) {
+                                     l["mapSize"] = {3, 7, 3};
+                                 },
+                                 "layer buttons"},
+                      BrokenCase{"LayerCountUnlikeTheSize",
+                                 [](json& l) {
+                                     l["mapSize"] = {3, 3, 3};
+                                 },
+                                 "3 layers"},
+                      BrokenCase{"StepOutsideTheBlock", [](json& l) { l["bzSave"] = {"1_2_1"}; }, "bzSave"},
+                      BrokenCase{"StepNamingNoCell", [](json& l) { l["bzSave"] = {"1-0-1"}; }, "bzSave"},
+                      BrokenCase{"StepNotAText",
+                                 [](json& l) {
+                                     l["bzSave"] = {json::array({1, 0, 1})};
+                                 },
+                                 "bzSave"},
+                      BrokenCase{"FarOffPosition",
+                                 [](json& l) {
+                                     l["position"] = {0, 1e9, 0};
+                                 },
+                                 "position"},
+                      BrokenCase{"NoColour", [](json& l) { l["layers"][0][1][1].erase("black"); }, "black"},
+                      BrokenCase{"NegativeScale", [](json& l) { l["scale"] = -1; }, "scale"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(HbwsLevelFileTest, NotJsonIsRefused) {

@@ -141,7 +141,9 @@ TEST(HbwsChooserTest, AfterLevelsOneToThreeOfTwentyFourIsOpenAndTheRestLocked) {
         const std::string button = hbws_test::kGrid + std::to_string(level);
         EXPECT_EQ(stage.app().text(button + "/Image/Text"), level <= 4 ? std::to_string(level) : "") << level;
         const auto* image = stage.app().world().find(button + "/Image")->getComponent<engine::Image>();
-        EXPECT_EQ(image->picture, level <= 3 ? chooser->PassImage : level == 4 ? chooser->NpassImage : chooser->LockImage)
+        EXPECT_EQ(image->picture, level <= 3   ? chooser->PassImage
+                                  : level == 4 ? chooser->NpassImage
+                                               : chooser->LockImage)
             << level;
     }
     EXPECT_FALSE(stage.app().world().find(std::string(hbws_test::kGrid) + "26"));

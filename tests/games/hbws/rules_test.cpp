@@ -40,13 +40,15 @@ TEST_P(HbwsFlipCountTest, ATapFlipsItsCubeAndTheNeighboursInsideTheBlock) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Taps, HbwsFlipCountTest,
-    ::testing::Values(FlipCase{"BottomCorner", {3, 3, 3}, {0, 0, 0}, 4}, FlipCase{"BottomEdge", {3, 3, 3}, {1, 0, 0}, 5},
-                      FlipCase{"TopInner", {3, 3, 3}, {1, 2, 1}, 6}, FlipCase{"MiddleInner", {3, 3, 3}, {1, 1, 1}, 7},
-                      FlipCase{"FarTopCorner", {8, 6, 8}, {7, 5, 7}, 4}, FlipCase{"OneLayerCorner", {4, 1, 4}, {3, 0, 0}, 3},
-                      FlipCase{"SingleCube", {1, 1, 1}, {0, 0, 0}, 1}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Taps, HbwsFlipCountTest,
+                         ::testing::Values(FlipCase{"BottomCorner", {3, 3, 3}, {0, 0, 0}, 4},
+                                           FlipCase{"BottomEdge", {3, 3, 3}, {1, 0, 0}, 5},
+                                           FlipCase{"TopInner", {3, 3, 3}, {1, 2, 1}, 6},
+                                           FlipCase{"MiddleInner", {3, 3, 3}, {1, 1, 1}, 7},
+                                           FlipCase{"FarTopCorner", {8, 6, 8}, {7, 5, 7}, 4},
+                                           FlipCase{"OneLayerCorner", {4, 1, 4}, {3, 0, 0}, 3},
+                                           FlipCase{"SingleCube", {1, 1, 1}, {0, 0, 0}, 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(HbwsRulesTest, ATapOutsideTheBlockFlipsNothing) {
     for (CubePos p : {CubePos{-1, 0, 0}, CubePos{0, 3, 0}, CubePos{0, 0, 3}, CubePos{3, 0, 0}})

@@ -19,7 +19,8 @@ using hbws_tools::Cubes;
 std::vector<int> BruteForceShortest(BlockSize size) {
     const int n = size.cubes();
     std::vector<unsigned long long> patterns;
-    for (int i = 0; i < n; ++i) patterns.push_back(hbws_tools::FlipPattern(size, hbws_tools::CubeAt(size, i)).to_ullong());
+    for (int i = 0; i < n; ++i)
+        patterns.push_back(hbws_tools::FlipPattern(size, hbws_tools::CubeAt(size, i)).to_ullong());
     std::vector<int> best(std::size_t{1} << n, -1);
     // Gray code: each tap set differs from the last by one cube.
     unsigned long long block = 0;

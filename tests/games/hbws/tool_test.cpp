@@ -44,7 +44,9 @@ protected:
         hbws::MapCubControl::nInstace->levelNumber->setText(typed);
         return stage.app().tap("Canvas/ToolPanel/SaveBtn") && std::filesystem::exists(file(number));
     }
-    std::filesystem::path file(const std::string& n) { return authoring.path() / "Gamehbws" / ("CubeMap" + n + ".json"); }
+    std::filesystem::path file(const std::string& n) {
+        return authoring.path() / "Gamehbws" / ("CubeMap" + n + ".json");
+    }
     testing_support::TempDir authoring;
     HbwsStage stage{withAuthoring()};
 };

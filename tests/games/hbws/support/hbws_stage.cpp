@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 FixtureResources::FixtureResources(const std::map<int, std::string>& levels) {
     const fs::path shipped = PUZZLES_RESOURCE_DIR;
     for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Gamehbws") fs::create_symlink(entry.path(), dir_.path() / entry.path().filename());
+        if (entry.path().filename() != "Gamehbws")
+            fs::create_symlink(entry.path(), dir_.path() / entry.path().filename());
     fs::create_directory(dir_.path() / "Gamehbws");
     for (const auto& entry : fs::directory_iterator(shipped / "Gamehbws"))
         fs::create_symlink(entry.path(), dir_.path() / "Gamehbws" / entry.path().filename());
