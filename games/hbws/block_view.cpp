@@ -32,13 +32,30 @@ void BlockView::Frame(const engine::GameObject& block) {
     camera->orthographic = false;
     const float referenceHeight = 1280;
     const float focal = referenceHeight / 2 / std::tan(camera->fieldOfView * engine::kDegToRad / 2);
-    // Far enough that the sphere fits the smaller side of the area.
-    const float halfSide = std::min(areaSize.x, areaSize.y) / 2;
-    const float distance = radius * std::sqrt(1 + (focal / halfSide) * (focal / halfSide));
-    // The centre lands on the area's centre: off the camera's axis by the
-    // area's offset from the screen's centre, at that depth.
-    const engine::Vec3 inCamera{areaCentre.x * distance / focal, areaCentre.y * distance / focal, distance};
     const engine::Quat rotation = engine::Quat::fromEuler({pitch, yaw, 0});
+    const engine::Quat toCamera = rotation.inverse();
+    // The block's centre lands on the area's centre, off the camera's axis
+    // by the area's offset from the screen's centre. The camera then stands
+    // as near as it can with every corner of the block's box inside the area
+    // (the corners' extent shrinks as the distance grows).
+    const auto fits = [&](float distance) {
+        const engine::Vec3 eye{areaCentre.x * distance / focal, areaCentre.y * distance / focal, distance};
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec3 corner{(i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z};
+            const engine::Vec3 v = toCamera.rotate(corner - centre) + eye;
+            if (v.z <= 0.01f) return false;
+            const float x = v.x * focal / v.z - areaCentre.x, y = v.y * focal / v.z - areaCentre.y;
+            if (std::abs(x) > areaSize.x / 2 || std::abs(y) > areaSize.y / 2) return false;
+        }
+        return true;
+    };
+    float nearest = radius * 0.5f, farthest = radius * 40;
+    for (int i = 0; i < 40; ++i) {
+        const float mid = (nearest + farthest) / 2;
+        (fits(mid) ? farthest : nearest) = mid;
+    }
+    const float distance = farthest * margin;
+    const engine::Vec3 inCamera{areaCentre.x * distance / focal, areaCentre.y * distance / focal, distance};
     gameObject().setLocalRotation(rotation);
     gameObject().setLocalPosition(centre - rotation.rotate(inCamera));
     camera->nearClipPlane = std::max(0.05f, distance - radius * 2);

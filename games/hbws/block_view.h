@@ -18,6 +18,7 @@ public:
     engine::Vec2 areaSize{520, 420};
     float pitch = 38;  // degrees looking down
     float yaw = -28;   // degrees turned to the side
+    float margin = 1.08f;  // the distance beyond the nearest that fits, so the block has room round it
 
     // Places the camera so every box under `block` shows whole in the area.
     void Frame(const engine::GameObject& block);
