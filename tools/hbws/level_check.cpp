@@ -41,31 +41,35 @@ std::filesystem::path LevelPath(const std::filesystem::path& dir, int level) {
     return dir / ("CubeMap" + std::to_string(level) + ".json");
 }
 
+LevelReport CheckLevel(const std::filesystem::path& dir, int level) {
+    LevelReport report;
+    report.level = level;
+    std::ifstream in(LevelPath(dir, level), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto parsed = in ? hbws::ParseLevel(text.str(), error) : std::nullopt;
+    if (!parsed) {
+        report.faults.push_back(in ? error : "the file cannot be read");
+        return report;
+    }
+    report.size = parsed->mapSize;
+    report.steps = static_cast<int>(parsed->bzSave.size());
+    checkOne(*parsed, report);
+    return report;
+}
+
 std::vector<LevelReport> CheckLevels(const std::filesystem::path& dir, int count) {
     std::vector<LevelReport> reports;
-    reports.reserve(static_cast<std::size_t>(std::max(count, 0)));  // `last` points into it
-    const LevelReport* last = nullptr;
     for (int n = 1; n <= count; ++n) {
-        LevelReport& report = reports.emplace_back();
-        report.level = n;
-        std::ifstream in(LevelPath(dir, n), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        const auto level = in ? hbws::ParseLevel(text.str(), error) : std::nullopt;
-        if (!level) {
-            report.faults.push_back(in ? error : "the file cannot be read");
-            last = nullptr;
-            continue;
+        LevelReport report = CheckLevel(dir, n);
+        const LevelReport* last = reports.empty() ? nullptr : &reports.back();
+        if (last && last->nullity >= 0 && report.nullity >= 0) {
+            if (smaller(report.size, last->size)) report.faults.push_back("its block is smaller than the last level's");
+            if (report.size == last->size && report.steps < last->steps)
+                report.faults.push_back("its solution is shorter than the last level's of the same size");
         }
-        report.size = level->mapSize;
-        report.steps = static_cast<int>(level->bzSave.size());
-        checkOne(*level, report);
-        if (last && smaller(report.size, last->size))
-            report.faults.push_back("its block is smaller than the last level's");
-        if (last && report.size == last->size && report.steps < last->steps)
-            report.faults.push_back("its solution is shorter than the last level's of the same size");
-        last = &report;
+        reports.push_back(std::move(report));
     }
     return reports;
 }

@@ -23,6 +23,8 @@ struct LevelReport {
 // The file of level n in `dir`.
 std::filesystem::path LevelPath(const std::filesystem::path& dir, int level);
 
+// Reports on level n of `dir` alone (its order among the levels aside).
+LevelReport CheckLevel(const std::filesystem::path& dir, int level);
 // Reports on levels 1..count of `dir`, in order.
 std::vector<LevelReport> CheckLevels(const std::filesystem::path& dir, int count);
 
