@@ -38,6 +38,7 @@ targets=(
   "szhrd_save        | tests/fuzz/corpus/szhrd_save        | cmake:puzzles-fuzz |"
   "xzpt_best_times   | tests/fuzz/corpus/xzpt_best_times   | cmake:puzzles-fuzz |"
   "szlx_stage        | tests/fuzz/corpus/szlx_stage        | cmake:puzzles-fuzz |"
+  "hbws_level        | tests/fuzz/corpus/hbws_level        | cmake:puzzles-fuzz |"
 )
 
 # The game tree: clang with coverage counters on every source (but those

@@ -6,6 +6,7 @@
 #include "engine/store/settings_format.h"
 #include "games/hbdd/level_file.h"
 #include "games/mhxw/rules.h"
+#include "games/hbws/level_file.h"
 #include "games/slidebox/field/level_data.h"
 #include "games/slidebox/game/init_data.h"
 #include "games/szhrd/rules.h"
@@ -159,6 +160,21 @@ void SzlxStage(std::string_view bytes) {
     Require(szlx::ParseStage(szlx::WriteStage(*stage), error) == stage, "szlx: a stage written reads back the same");
 }
 
+void HbwsLevel(std::string_view bytes) {
+    std::string error;
+    auto level = hbws::ParseLevel(std::string(bytes), error);
+    Require(level.has_value() || !error.empty(), "hbws: a refused level says why");
+    if (!level) return;
+    Require(level->mapSize.x == level->mapSize.z && level->mapSize.y <= hbws::kMaxLayers,
+            "hbws: a block read is square across and fits the layer buttons");
+    Require(static_cast<int>(level->layers.size()) == level->mapSize.y, "hbws: a block read has its layers");
+    auto again = hbws::ParseLevel(hbws::WriteLevel(*level), error);
+    Require(again.has_value(), "hbws: a level read writes back into a readable one");
+    Require(again->mapSize == level->mapSize && again->bzSave == level->bzSave &&
+                again->blackCubes() == level->blackCubes(),
+            "hbws: a written level reads back the same");
+}
+
 constexpr Target kTargets[] = {
     {"hbdd_level", HbddLevel},
     {"mhxw_board", MhxwBoard},
@@ -175,6 +191,7 @@ constexpr Target kTargets[] = {
     {"szhrd_save", SzhrdSave},
     {"xzpt_best_times", XzptBestTimes},
     {"szlx_stage", SzlxStage},
+    {"hbws_level", HbwsLevel},
 };
 
 }  // namespace
