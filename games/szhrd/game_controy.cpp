@@ -40,9 +40,9 @@ ItemControy* GameControy::TileAt(int position) const {
 }
 
 szhrd::Board GameControy::Numbers() const {
-    szhrd::Board numbers(static_cast<std::size_t>(itemNumber), 0);
     const engine::GameObject* board = Board();
     if (!board) return {};
+    szhrd::Board numbers(static_cast<std::size_t>(itemNumber), 0);
     for (const engine::GameObject* child : board->children()) {
         const ItemControy* tile = child->getComponent<ItemControy>();
         if (tile && tile->dicID >= 1 && tile->dicID <= itemNumber)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace szhrd_moves_test {
 
 using szhrd::Board;
@@ -88,6 +90,36 @@ TEST(SzhrdMovesTest, TapsDuringASlideAndOnTheHiddenCellMoveNothing) {
     hidden->ItemClick();
     stage.app().wait(0.3f);
     EXPECT_EQ(stage.board(), expected);
+}
+
+}  // namespace szhrd_moves_test
+
+namespace szhrd_moves_test {
+
+// RandmFK (no control offers it): 64 jumps of the empty cell on the 4 × 4
+// board leave a solvable board, each tile named by its position and standing
+// at that cell, and nothing saved (jumps are not moves).
+TEST(SzhrdMovesTest, TheRandomSlideShuffleKeepsTheBoardPlayable) {
+    SzhrdStage stage;
+    stage.start(4);
+    const auto fresh = stage.game().Numbers();
+    std::map<int, engine::Vec3> cellAt;  // where each position's cell lies, from the fresh board
+    for (int p = 1; p <= 16; ++p)
+        if (engine::GameObject* o = stage.app().world().find(stage.tilePath(p))) cellAt[p] = o->localPosition();
+    stage.game().RandmFK();
+    EXPECT_FALSE(stage.game().isMove);
+    const auto board = stage.board();
+    EXPECT_NE(board, fresh);
+    EXPECT_TRUE(szhrd::IsSolvable(board, 4));
+    EXPECT_EQ(stage.storedString("data4"), "");
+    for (int p = 1; p <= 16; ++p) {
+        const engine::GameObject* o = stage.app().world().find(stage.tilePath(p));
+        ASSERT_NE(o, nullptr) << p;
+        EXPECT_EQ(o->getComponent<szhrd::ItemControy>()->dicID, p);
+        if (cellAt.count(p)) {
+            EXPECT_EQ(o->localPosition(), cellAt[p]) << p;
+        }
+    }
 }
 
 }  // namespace szhrd_moves_test
