@@ -27,7 +27,9 @@ public:
     XZPT::GameMode game_mode = XZPT::GameMode::Show4X4;
     engine::Ref<play::HubExit> hubExit;  // the way home (the game frame's)
 
-    XZPT::GameMode Mode() const { return game_mode; }
+    // The mode being played (the member shadows the type inside the class, which
+    // therefore always names the type XZPT::GameMode).
+    XZPT::GameMode GameMode() const { return game_mode; }
 
     // Deals a stage of the current mode and shows it.
     void PlayHandle();

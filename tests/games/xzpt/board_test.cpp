@@ -3,6 +3,7 @@
 // the board and in its views, every turn; four presses restore it; a colour
 // the colour list does not hold shows hidden and is logged.
 #include "games/xzpt/map_item.h"
+#include "games/xzpt/rotate_control.h"
 #include "tests/games/xzpt/support/xzpt_stage.h"
 #include "tests/support/log_capture.h"
 
@@ -82,8 +83,22 @@ TEST(XzptBoardTest, ATurnPlaysTheQuarterTurnOverThePressedBlock) {
     engine::GameObject* button = s.app().world().find(s.screen() + "/OprPanel/" + XZPT::ButtonName(1, 3));
     EXPECT_EQ(shown->localPosition().x, button->localPosition().x);
     EXPECT_EQ(shown->localPosition().y, button->localPosition().y);
-    s.app().wait(0.4f);
+    // Half way through, a quarter of the way round the other way: clockwise on screen.
+    auto& turn = *shown->getComponent<XZPT::RotateControl>();
+    EXPECT_EQ(turn.rotate_type, XZPT::RotateType::Z);
+    s.app().wait(0.15f - turn.spend_time);
+    EXPECT_NEAR(turn.spend_time, 0.15f, 0.02f);
+    EXPECT_NEAR(shown->localEulerAngles().z, 360 - 45, 5) << "about −45°";
+    s.app().wait(0.25f);
     EXPECT_FALSE(s.app().active(picture));
+    EXPECT_EQ(turn.rotate_type, XZPT::RotateType::N);
+    EXPECT_NEAR(shown->localEulerAngles().z, 270, 0.5f) << "the full quarter turn, then hidden";
+
+    // The next turn starts again from the picture's first rotation.
+    s.press({2, 2});
+    EXPECT_TRUE(s.app().active(picture));
+    EXPECT_LT(turn.spend_time, 0.1f);
+    EXPECT_GT(shown->localEulerAngles().z, 360 - 30) << "starting near 0°";
 }
 
 TEST(XzptBoardTest, AColourTheListDoesNotHoldShowsHiddenAndIsLogged) {

@@ -67,7 +67,7 @@ TEST(XzptPassFlowTest, APracticeDealSolvedWithTheSolversPressesShowsAndKeepsItsT
 // time counts both penalties; a slower second solve keeps the first time.
 TEST(XzptPassFlowTest, ABlindDealSolvedOnSubmitKeepsTheBetterTimeUnderItsMode) {
     StageSetup setup;
-    setup.dt = 0.25;  // long stages in few frames
+    setup.dt = 0.0625;  // long stages in fewer frames; a clock of sixteenths a float holds exactly
     XzptStage s(setup);
     for (const int seconds : {95, 120}) {
         SCOPED_TRACE(seconds);
@@ -77,12 +77,12 @@ TEST(XzptPassFlowTest, ABlindDealSolvedOnSubmitKeepsTheBetterTimeUnderItsMode) {
         s.app().tap(screen + "/StartBtn");
         s.app().tap(screen + "/WatchBtn");  // +20
         s.app().tap(screen + "/StartBtn");
-        const auto presses = Solution(s);
-        s.press(presses);
-        // The clock as if the player took this long (the watch's 20 s
-        // included); the tap's own frame adds a quarter of a second.
-        ASSERT_GE(s.stage().UseTime(), 20);
-        s.stage().use_time = static_cast<float>(seconds);
+        s.app().tap(screen + "/SubmitBtn");  // wrong: +10
+        s.press(Solution(s));
+        ASSERT_GE(s.stage().use_time, 30) << "both penalties are on the clock";
+        // The player takes until `seconds` (penalties included): the tap's
+        // press frame is the last that counts before the submit.
+        s.app().wait(static_cast<float>(seconds) - s.stage().use_time - setup.dt);
         s.app().tap(screen + "/SubmitBtn");  // right: the presses solved it
         ASSERT_TRUE(s.passShown());
         ASSERT_EQ(s.stage().UseTime(), seconds);
