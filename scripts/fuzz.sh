@@ -39,6 +39,7 @@ targets=(
   "xzpt_best_times   | tests/fuzz/corpus/xzpt_best_times   | cmake:puzzles-fuzz |"
   "szlx_stage        | tests/fuzz/corpus/szlx_stage        | cmake:puzzles-fuzz |"
   "hbws_level        | tests/fuzz/corpus/hbws_level        | cmake:puzzles-fuzz |"
+  "yxmp_stage        | tests/fuzz/corpus/yxmp_stage        | cmake:puzzles-fuzz |"
 )
 
 # The game tree: clang with coverage counters on every source (but those

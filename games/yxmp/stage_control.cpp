@@ -100,7 +100,12 @@ void StageControl::ShowMap() {
             engine::GameObject* cell = resources->instantiate(world(), kCellTemplate, panel);
             if (!cell) return;
             place(*cell, "MapItem" + std::to_string(y * X + x), x, y);
-            if (auto* image = cell->getComponent<engine::Image>()) image->setColor(UnderColor);
+            if (auto* image = cell->getComponent<engine::Image>()) {
+                image->setColor(UnderColor);
+                // A target is ringed, so it reads apart from a plain cell under a piece's colour.
+                image->outlineWidth = m > 0 ? 5.0f : 0.0f;
+                image->outlineColor = theme::inkMuted;
+            }
             if (m > 0 && !cell->children().empty())
                 if (auto* text = cell->children().front()->getComponent<engine::Text>()) {
                     text->text = std::to_string(m);

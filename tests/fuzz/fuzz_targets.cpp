@@ -13,6 +13,7 @@
 #include "games/szlx/stage_file.h"
 #include "games/xzpt/best_times.h"
 #include "games/xzpt/rules.h"
+#include "games/yxmp/stage_file.h"
 #include "platform/device_id.h"
 #include "shell/info/info_control.h"
 #include "shell/play/level_files.h"
@@ -175,6 +176,22 @@ void HbwsLevel(std::string_view bytes) {
             "hbws: a written level reads back the same");
 }
 
+// A 异行谜盘 stage file: what is read has a size within 1..16 and grids of
+// that size, its pieces now as at the start, and writes back the same stage.
+void YxmpStage(std::string_view bytes) {
+    std::string error;
+    const auto stage = yxmp::ParseStage(std::string(bytes), error);
+    Require(stage.has_value() || !error.empty(), "yxmp: a refused stage says why");
+    if (!stage) return;
+    const auto cells = static_cast<std::size_t>(stage->X()) * static_cast<std::size_t>(stage->Y());
+    Require(yxmp::IsBoardSize(stage->X()) && yxmp::IsBoardSize(stage->Y()) && stage->maps.size() == cells &&
+                stage->nums.size() == cells && stage->oprs == stage->nums,
+            "yxmp: a stage read has a size in range and grids of that size");
+    const auto again = yxmp::ParseStage(yxmp::WriteStage(*stage), error);
+    Require(again && again->maps == stage->maps && again->nums == stage->nums,
+            "yxmp: a stage written reads back the same");
+}
+
 constexpr Target kTargets[] = {
     {"hbdd_level", HbddLevel},
     {"mhxw_board", MhxwBoard},
@@ -192,6 +209,7 @@ constexpr Target kTargets[] = {
     {"xzpt_best_times", XzptBestTimes},
     {"szlx_stage", SzlxStage},
     {"hbws_level", HbwsLevel},
+    {"yxmp_stage", YxmpStage},
 };
 
 }  // namespace
