@@ -25,6 +25,7 @@ targets=(
   "server_geo_table | tests/fuzz/server/corpus/geo_table | tests/fuzz/server/geo_table_fuzz.cpp server/src/geo_table.cpp server/src/utf8.cpp | -Iserver/src -DSPDLOG_COMPILED_LIB -lspdlog -lfmt"
   "hbdd_level        | tests/fuzz/corpus/hbdd_level        | cmake:puzzles-fuzz |"
   "mhxw_board        | tests/fuzz/corpus/mhxw_board        | cmake:puzzles-fuzz |"
+  "nwbt_stage        | tests/fuzz/corpus/nwbt_stage        | cmake:puzzles-fuzz |"
   "slidebox_level    | tests/fuzz/corpus/slidebox_level    | cmake:puzzles-fuzz |"
   "slidebox_settings | tests/fuzz/corpus/slidebox_settings | cmake:puzzles-fuzz |"
   "settings_file     | tests/fuzz/corpus/settings_file     | cmake:puzzles-fuzz |"

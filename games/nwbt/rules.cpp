@@ -58,10 +58,13 @@ std::vector<std::string> StageMaker::Created() {
     const int cells = StarRCount * StarRCount;
     if (StarSCount < 0 || StarSCount >= cells)
         reset(StarSCount, std::min(kDefaults.StarSCount, cells - 1), "StarSCount",
-              "leaves no pattern that differs from a full one (decoys could never be found)");
-    if (StarLCount < std::max(1, StarSCount))
+              "is not between 0 and one less than the cells of a face (with only full patterns a decoy could "
+              "never be found)");
+    // Above a full face most draws would be full patterns, and the search
+    // for a decoy unlike a full answer would all but never end.
+    if (StarLCount < std::max(1, StarSCount) || StarLCount > cells)
         reset(StarLCount, std::max(StarSCount, std::min(kDefaults.StarLCount, cells - 1)), "StarLCount",
-              "is below the least star count or 1");
+              "is not between the least star count (and 1) and the cells of a face");
     if (MrowCount < kLeastBoardSide || MrowCount > kMostBoardSide)
         reset(MrowCount, kDefaults.MrowCount, "MrowCount", "cannot hold every net (5 to 12 rows)");
     if (McolCount < kLeastBoardSide || McolCount > kMostBoardSide)

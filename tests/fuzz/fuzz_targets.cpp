@@ -7,6 +7,7 @@
 #include "games/hbdd/level_file.h"
 #include "games/mhxw/rules.h"
 #include "games/hbws/level_file.h"
+#include "games/nwbt/rules.h"
 #include "games/slidebox/field/level_data.h"
 #include "games/slidebox/game/init_data.h"
 #include "games/szhrd/rules.h"
@@ -20,6 +21,7 @@
 #include "shell/rank/rank_control.h"
 #include "teen/is_jud_night.h"
 #include "tools/mhxw/solver.h"
+#include "tools/nwbt/stage_proof.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,31 @@ void MhxwBoard(std::string_view bytes) {
     Require(mhxw::ParseBoard(mhxw::WriteBoard(*board), error) == board, "mhxw: a board written reads back the same");
     const auto slides = mhxw_tools::Solve(*board);
     Require(slides && mhxw::IsPass(mhxw_tools::Play(*board, *slides)), "mhxw: the solver takes every deal to a pass");
+}
+
+// 女娲补天 has no level files; its outside input is the scene's values for
+// the generator. Six little-endian int32 values (StarRCount, StarSCount,
+// StarLCount, MrowCount, McolCount, MoptCount), then the seed: whatever they
+// are, the generator ends and its puzzle passes the checker.
+void NwbtStage(std::string_view bytes) {
+    auto word = [&bytes](std::size_t i) {
+        std::uint32_t v = 0;
+        for (std::size_t b = 0; b < 4 && 4 * i + b < bytes.size(); ++b)
+            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[4 * i + b])) << (8 * b);
+        return static_cast<std::int32_t>(v);
+    };
+    NWBT::StageMaker maker;
+    std::int32_t* fields[] = {&maker.StarRCount, &maker.StarSCount, &maker.StarLCount,
+                              &maker.MrowCount,  &maker.McolCount,  &maker.MoptCount};
+    for (std::size_t i = 0; i < 6; ++i)
+        if (4 * i < bytes.size()) *fields[i] = word(i);
+    const std::uint64_t seed = static_cast<std::uint32_t>(word(6)) | std::uint64_t(static_cast<std::uint32_t>(word(7))) << 32;
+    maker.Created();
+    std::mt19937_64 random(seed);
+    maker.UseRandom(random);
+    maker.CreateStage();
+    const auto proof = nwbt_tools::ProveStage(maker);
+    Require(proof.sound, "nwbt: a generated puzzle passes the checker");
 }
 
 void SlideboxLevel(std::string_view bytes) { (void)slidebox::ParseLevelData(std::string(bytes), "fuzz"); }
@@ -195,6 +222,7 @@ void YxmpStage(std::string_view bytes) {
 constexpr Target kTargets[] = {
     {"hbdd_level", HbddLevel},
     {"mhxw_board", MhxwBoard},
+    {"nwbt_stage", NwbtStage},
     {"slidebox_level", SlideboxLevel},
     {"slidebox_settings", SlideboxSettings},
     {"settings_file", SettingsFile},

@@ -237,6 +237,7 @@ TEST(NwbtRulesTest, SettingsThatWouldBreakTheGeneratorFallBackToDefaults) {
         {&StageMaker::MoptCount, 3, 12, "MoptCount"},
         {&StageMaker::StarSCount, 9, 2, "StarSCount"},
         {&StageMaker::StarLCount, 0, 6, "StarLCount"},
+        {&StageMaker::StarLCount, 10, 6, "StarLCount"},
         {&StageMaker::StarRCount, 0, 3, "StarRCount"},
     };
     for (const Case& c : cases) {
