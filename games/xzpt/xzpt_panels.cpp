@@ -166,15 +166,11 @@ LevelControl& BuildModeList(GameObject& canvas, GameControl& game) {
             const std::string name =
                 std::string(info.shown ? "Show" : "Hide") + std::to_string(info.size) + "Btn";
             const float y = 60 - 210.0f * static_cast<float>(k);
-            void (LevelControl::*click)() = nullptr;
-            switch (info.mode) {
-            case GameMode::Show4X4: click = &LevelControl::OnShow4Click; break;
-            case GameMode::Show6X6: click = &LevelControl::OnShow6Click; break;
-            case GameMode::Show8X8: click = &LevelControl::OnShow8Click; break;
-            case GameMode::Hide4X4: click = &LevelControl::OnHide4Click; break;
-            case GameMode::Hide6X6: click = &LevelControl::OnHide6Click; break;
-            case GameMode::Hide8X8: click = &LevelControl::OnHide8Click; break;
-            }
+            // The mode list's buttons, in mode order.
+            static constexpr void (LevelControl::*kClicks[])() = {
+                &LevelControl::OnShow4Click, &LevelControl::OnShow6Click, &LevelControl::OnShow8Click,
+                &LevelControl::OnHide4Click, &LevelControl::OnHide6Click, &LevelControl::OnHide8Click};
+            const auto click = kClicks[mode - 1];
             widgets::button(root, name, info.title, {column.x, y}, {300, 110},
                             info.shown ? ButtonKind::Primary : ButtonKind::Accent, play::MemberAction(list, click));
             auto& best = widgets::label(root, name + "Best", "未完成", {column.x, y - 78}, {300, 40},
