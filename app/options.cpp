@@ -4,9 +4,33 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
-#include <regex>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// "WxH" with 2 to 5 digits on each side, e.g. "450x800".
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
+    auto number = [](std::string_view digits, int& out) {
+        if (digits.size() < 2 || digits.size() > 5) return false;
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return ec == std::errc() && end == digits.data() + digits.size();
+    };
+    const std::size_t x = text.find('x');
+    int width = 0, height = 0;
+    if (x == std::string_view::npos || !number(text.substr(0, x), width) || !number(text.substr(x + 1), height))
+        return std::nullopt;
+    return std::pair{width, height};
+}
+
+}  // namespace
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "puzzles";
@@ -55,14 +79,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return {std::nullopt, 2};
     }
     if (!size.empty()) {
-        std::smatch m;
-        static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
-        if (!std::regex_match(size, m, pattern)) {
+        const auto parsed = ParseWindowSize(size);
+        if (!parsed) {
             std::cerr << "puzzles: --size takes WxH, for example 450x800 (got \"" << size << "\")\n";
             return {std::nullopt, 2};
         }
-        o.width = std::stoi(m[1]);
-        o.height = std::stoi(m[2]);
+        std::tie(o.width, o.height) = *parsed;
     }
     o.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     o.resources = resources.empty()

@@ -15,7 +15,7 @@ void AdmobSdk::initSDK(const AdProperties& properties) {
 void AdmobSdk::loadFullScreen(AdKind kind, State& state, Stream& stream) {
     if (state != State::Empty) return;  // one advert per kind: loading or ready already
     state = State::Loading;
-    simulation_.load(kind, [this, &state, &stream](bool filled, const std::string& error) {
+    simulation_.load(kind, [&state, &stream](bool filled, const std::string& error) {
         state = filled ? State::Ready : State::Empty;
         stream.invoke(filled ? "onAdLoaded" : "onAdFailedToLoad", error);
     });

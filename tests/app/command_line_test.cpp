@@ -42,6 +42,9 @@ TEST(CommandLineTest, BadFlagsAreUsageErrors) {
     const Case cases[] = {
         {"--no-such-flag", "no-such-flag"},
         {"--size 450", "WxH"},
+        {"--size -45x800", "WxH"},
+        {"--size 450x800x2", "WxH"},
+        {"--size 450x123456", "WxH"},
         {"--scene 12 --headless", "scene"},
         {"--frames zero --headless", "frames"},
     };

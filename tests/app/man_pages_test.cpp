@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,14 +20,21 @@ std::string helpOf(const std::string& program) {
     return out;
 }
 
-// The long options at the start of --help's option lines.
+// The long options that start --help's option lines ("  --port INT ...",
+// "  -h,--help ...").
 std::set<std::string> longOptions(const std::string& help) {
     std::set<std::string> options;
-    static const std::regex option(R"(^\s+(?:-\w,)?(--[a-z][a-z0-9-]*))");
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, option)) options.insert(m[1]);
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        const std::size_t dashes = first.find("--");
+        if (line.empty() || line[0] != ' ' || dashes == std::string::npos) continue;
+        if (dashes != 0 && first.compare(0, 1, "-") != 0) continue;
+        std::string option = first.substr(dashes);
+        option = option.substr(0, option.find_first_not_of("-abcdefghijklmnopqrstuvwxyz0123456789"));
+        if (option.size() > 2) options.insert(option);
     }
     return options;
 }
