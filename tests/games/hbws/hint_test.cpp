@@ -62,9 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 // Steps on layers 0, 0 and 2: the first press only switches to layer 0
-// (charged, "点击切换到:1层"), the next two tap, then a switch to layer 2
-// and its tap, which passes the level with every penalty in its time.
-// Presses past the end change nothing and cost nothing.
+// (charged, "点击切换到:1层"), the next taps; a switch by hand is undone by
+// the next press; then a switch to layer 2 and its tap, which passes the
+// level with every penalty in its time. Presses past the end change nothing
+// and cost nothing.
 TEST(HbwsHintStepsTest, APressSwitchesLayerOrTapsAndEachCostsTwentySeconds) {
     hbws_test::StageSetup setup;
     const std::vector<CubePos> steps{{0, 0, 0}, {2, 0, 1}, {1, 2, 1}};
@@ -84,17 +85,27 @@ TEST(HbwsHintStepsTest, APressSwitchesLayerOrTapsAndEachCostsTwentySeconds) {
     HbwsStage stage(setup);
     ASSERT_NO_FATAL_FAILURE(stage.askForHint(ShowOutcome::WatchToEnd));
     TimeManager::nInstace->StopTime();  // only the penalties move the clock now
-    ASSERT_TRUE(stage.pressLayer(1)) << "the player looks at another layer first";
 
+    // Each row: the layer the player shows by hand first (−1: none), then
+    // one press and what it leaves.
     struct Press {
+        int byHand;
         int layerShown;
         std::size_t stepsPlayed;
         const char* text;
     };
     const Press presses[] = {
-        {0, 0, "点击切换到:1层"}, {0, 1, "点击切换到:1层"}, {0, 2, "点击切换到:1层"}, {2, 2, "点击切换到:3层"}};
+        {1, 0, 0, "点击切换到:1层"},   // the first press switches, whatever the panel shows
+        {-1, 0, 1, "点击切换到:1层"},  // then taps
+        {1, 0, 1, "点击切换到:1层"},   // switched away by hand: the press switches back
+        {-1, 0, 2, "点击切换到:1层"},
+        {-1, 2, 2, "点击切换到:3层"},  // the next step's layer
+    };
     int clock = stage.storedTime();
     for (const Press& p : presses) {
+        if (p.byHand >= 0) {
+            ASSERT_TRUE(stage.pressLayer(p.byHand));
+        }
         ASSERT_TRUE(stage.app().tap(hbws_test::kNextStep));
         clock += 20;
         EXPECT_EQ(stage.storedTime(), clock);
