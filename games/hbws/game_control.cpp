@@ -57,7 +57,10 @@ void GameControl::start() {
     if (NowLevel != stored)
         engine::log().warn("黑白无双: stored level {} is not a level; opening {}", stored, NowLevel);
     const MapCubControl* tool = MapCubControl::nInstace.get();
-    if (tool && tool->isCreate) return;
+    if (tool && tool->isCreate) {
+        if (engine::Text* title = levelTxt.get()) title->text = "出题工具";
+        return;
+    }
     LoadLevel(NowLevel);
 }
 
@@ -120,6 +123,7 @@ bool GameControl::isOver() const {
 
 void GameControl::CreateClickPanel(int nNumber, const LControl* tr) {
     if (CreatPanel* panel = clickPanel.get()) panel->CreateMapClick(static_cast<int>(dicSize.x), nNumber);
+    if (engine::Text* caption = layerTxt.get()) caption->text = "第 " + std::to_string(nNumber + 1) + " 层";
     if (xsControl* column = xsControl::nInstace.get()) column->InitUI(tr);
 }
 
@@ -164,6 +168,7 @@ bool GameControl::LoadLevel(int nLevel) {
     // The old block's maps and panel go with it; the new block builds its own.
     if (xsControl* column = xsControl::nInstace.get()) column->ClearMaps();
     if (CreatPanel* panel = clickPanel.get()) panel->Clear();
+    if (engine::Text* caption = layerTxt.get()) caption->text.clear();
     map.reset();
     items.clear();
     cubeItems.clear();

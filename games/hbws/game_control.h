@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::GameObject> gameOver;    // the pass panel (play::PassPanel)
     engine::Ref<engine::GameObject> tsPanel;     // the hint panel
     engine::Ref<engine::Text> tsTxt;             // its text
+    engine::Ref<engine::Text> layerTxt;          // which layer the click panel shows
     engine::Ref<CreatPanel> clickPanel;          // builds the click panel
     engine::Ref<BlockView> blockView;            // the camera on the block
     bool isShow = false;                         // a hint video was started on this level

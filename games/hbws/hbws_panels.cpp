@@ -119,10 +119,13 @@ GameObject& BuildStage(GameObject& canvas, GameControl& game, play::HubExit& exi
 
     auto& area = widgets::panel(stage, "ClickArea", detail_panels::kClickCentre,
                                 {detail_panels::kClickSide, detail_panels::kClickSide}, theme::surfaceAlt);
-    GameObject& panel = widgets::node(area.gameObject(), "Panel", {0, 0}, {detail_panels::kClickSide, detail_panels::kClickSide});
+    GameObject& panel = widgets::node(area.gameObject(), "Panel", {0, -16},
+                                      {detail_panels::kClickSide, detail_panels::kClickSide});
     auto& builder = panel.addComponent<CreatPanel>();
-    builder.fitSide = detail_panels::kClickSide - 40;
+    builder.fitSide = detail_panels::kClickSide - 64;
     game.clickPanel.reset(&builder);
+    game.layerTxt.reset(&widgets::label(area.gameObject(), "Layer", "", {0, detail_panels::kClickSide / 2 - 16},
+                                        {300, 36}, theme::captionSize, theme::inkMuted, true));
     return stage;
 }
 

@@ -88,8 +88,14 @@ void xsControl::InitUI() {
 void xsControl::InitUI(const LControl* dicTry) {
     for (const auto& ref : btnList)
         if (LControl* button = ref.get()) {
-            const float s = button == dicTry ? 1.1f : 1.0f;
+            const bool chosen = button == dicTry;
+            const float s = chosen ? 1.1f : 1.0f;
             button->gameObject().setLocalScale({s, s, 1});
+            // The border says it too, where the size alone is hard to see.
+            if (auto* face = button->gameObject().getComponent<engine::Image>()) {
+                face->outlineWidth = chosen ? 4 : 2;
+                face->outlineColor = chosen ? theme::primary : theme::shadow;
+            }
         }
 }
 
