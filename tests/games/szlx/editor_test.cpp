@@ -85,6 +85,18 @@ TEST_F(SzlxEditorTest, ACellIsSetToZeroOrDeletedAndSavedAsAHole) {
     EXPECT_EQ(file->values, (std::vector<int>{0, 1, -1, 3, 0, 5}));
 }
 
+TEST_F(SzlxEditorTest, APressOnAControlLyingOverACellLeavesTheChoiceAlone) {
+    ASSERT_NO_FATAL_FAILURE(create("3", "2"));
+    ASSERT_TRUE(stage.app().tap(kEditor + "MapPanel/Item0"));
+    editor().GridInput->setText("7");
+    // The set button laid over cell 4, as a control over a large grid would be.
+    engine::GameObject* set = stage.app().world().find(kEditor + "GridsetPanel/SetBtn");
+    set->setPosition(editor().CellAt(4)->gameObject().position());
+    ASSERT_TRUE(stage.app().tap(kEditor + "GridsetPanel/SetBtn"));
+    EXPECT_EQ(editor().CellAt(0)->ItemValue, 7) << "the button set the cell chosen before";
+    EXPECT_EQ(editor().CellAt(4)->ItemValue, 4);
+}
+
 TEST_F(SzlxEditorTest, DeleteWhileTypingKeepsTheCell) {
     ASSERT_NO_FATAL_FAILURE(create("2", "2"));
     ASSERT_TRUE(stage.app().tap(kEditor + "MapPanel/Item3"));
