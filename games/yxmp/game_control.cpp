@@ -23,6 +23,12 @@ void GameControl::awake() { Instance.reset(this); }
 void GameControl::start() {
     Instance.reset(this);
     if (GameStorer* storer = GameStorer::Instance.get()) NowLevel = storer->PlayLevel;
+    // Only stages 1..MaxLevel are ever stored; anything else is a damaged value.
+    if (NowLevel < 1 || NowLevel > MaxLevel) {
+        engine::log().warn("异行谜盘: the stored stage to open ({}) is not a stage from 1 to {}; stage 1 opens",
+                           NowLevel, MaxLevel);
+        NowLevel = 1;
+    }
     PlayHandle();
 }
 
@@ -50,6 +56,9 @@ void GameControl::PlayLast() { PlayChose(NowLevel - 1); }
 
 void GameControl::PassHandle() {
     if (engine::GameObject* pass = PassPanel.get()) pass->setActive(true);  // over the stage
+    // The time line is filled in below; until then it shows no earlier stage's time.
+    if (PassControl* pass = PassControl::Instance.get())
+        if (engine::Text* line = pass->UseText.get()) line->text.clear();
     const StageControl* stage = StageControl::Instance.get();
     const int t = stage ? stage->UseTime() : 0;
     if (GameStorer* storer = GameStorer::Instance.get()) {

@@ -35,6 +35,19 @@ TEST(YxmpGameStorerTest, StoredTimesAreReadAsFarAsTheyGo) {
     }
 }
 
+TEST(YxmpGameStorerTest, AStoredStageOutsideTheStagesIsLoggedAndStageOneOpens) {
+    for (int stored : {0, -3, 61, 2147483647}) {
+        SCOPED_TRACE(stored);
+        testing_support::LogCapture log;
+        yxmp_test::StageSetup setup;
+        setup.settings["YXMPplay"] = stored;
+        yxmp_test::YxmpStage stage(setup);
+        EXPECT_EQ(stage.game().NowLevel, 1);
+        EXPECT_EQ(stage.storedInt("YXMPplay"), 1);
+        EXPECT_TRUE(log.contains("the stored stage to open"));
+    }
+}
+
 TEST(YxmpGameStorerTest, AFirstPassInUnderASecondIsRecorded) {
     yxmp_test::StageSetup setup;
     setup.stages[1] = yxmp_test::StageText({"1."}, {".1"});
