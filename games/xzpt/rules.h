@@ -23,7 +23,9 @@ struct Grid {
     std::vector<std::int32_t> cells;  // row-major
 
     Grid() = default;
-    explicit Grid(int size) : n(size), cells(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0) {}
+    // A size below 0 makes an empty grid.
+    explicit Grid(int size)
+        : n(size > 0 ? size : 0), cells(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0) {}
     std::int32_t& at(int r, int c) { return cells[static_cast<std::size_t>(r * n + c)]; }
     std::int32_t at(int r, int c) const { return cells[static_cast<std::size_t>(r * n + c)]; }
     bool operator==(const Grid&) const = default;
@@ -38,6 +40,9 @@ struct Press {
 
 // Whether (i, j) names a block of an n × n board: 0 ≤ i, j ≤ n − 2.
 inline bool IsBlock(int n, Press p) { return p.i >= 0 && p.j >= 0 && p.i < n - 1 && p.j < n - 1; }
+
+// Whether the board holds n² / 4 cells of each colour 1 to 4 and nothing else.
+bool HasDealtColours(const Grid& board);
 
 // The goal of an n × n board. `draw(k)` answers a random index in [0, k):
 // the colours 1 to 4 are drawn one by one from those left and given, in
@@ -60,8 +65,10 @@ Grid MakeGoal(int n, Draw&& draw) {
 
 // A deal: a bag of n² / 4 cells of each colour; each cell, row by row from
 // the top and left to right, takes a colour drawn at random out of the bag.
+// Only even sizes can be dealt: any other gives a board without colours.
 template <class Draw>
 Grid DealBoard(int n, Draw&& draw) {
+    if (n <= 0 || n % 2 != 0) return Grid(n);
     std::vector<std::int32_t> bag;
     bag.reserve(static_cast<std::size_t>(n * n));
     for (int colour = 1; colour <= kColours; ++colour) bag.insert(bag.end(), static_cast<std::size_t>(n * n / 4), colour);
@@ -80,7 +87,7 @@ Grid DealBoard(int n, Draw&& draw) {
 template <class Draw>
 Grid DealUnsolved(const Grid& goal, Draw&& draw) {
     Grid board = DealBoard(goal.n, draw);
-    while (board == goal) board = DealBoard(goal.n, draw);
+    while (HasDealtColours(board) && board == goal) board = DealBoard(goal.n, draw);
     return board;
 }
 
@@ -100,8 +107,6 @@ bool TurnClockwise(Grid& board, Press p);
 // (every cell of a dealt goal). Boards of another size never match.
 bool Matches(const Grid& board, const Grid& goal);
 
-// Whether the board holds n² / 4 cells of each colour 1 to 4 and nothing else.
-bool HasDealtColours(const Grid& board);
 
 // The stage clock: hours, minutes and seconds of `seconds`, each in decimal
 // without leading zeros ("0:0:0"; 3725 → "1:2:5"). Negative counts show 0:0:0.

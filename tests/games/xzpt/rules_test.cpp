@@ -100,6 +100,16 @@ TEST(XzptRulesTest, ADealThatComesOutSolvedIsDealtAgain) {
     EXPECT_GT(solvedFirstDeals, 40) << "the fixture deals solved boards";
 }
 
+// Sizes that cannot be dealt give a board without colours, at once.
+TEST(XzptRulesTest, OnlyEvenSizesAreDealt) {
+    for (int n : {0, -2, 3, 5}) {
+        SeededDraw draw{std::mt19937_64(1)};
+        const Grid dealt = XZPT::DealUnsolved(XZPT::MakeGoal(n, draw), draw);
+        EXPECT_FALSE(XZPT::HasDealtColours(dealt)) << n;
+        for (std::int32_t v : dealt.cells) EXPECT_EQ(v, 0) << n;
+    }
+}
+
 TEST(XzptRulesTest, TheJudgeWantsEveryCellOfTheGoal) {
     SeededDraw draw{std::mt19937_64(5)};
     const Grid goal = XZPT::MakeGoal(4, draw);
