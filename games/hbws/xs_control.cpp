@@ -23,7 +23,13 @@ ShowXS& buildMap(engine::GameObject& holder, int n, float pitch, engine::Vec2 at
     engine::GameObject& map = widgets::node(holder, "Map", at, {0, 0});
     auto& show = map.addComponent<ShowXS>();
     show.y = layer;
-    const float side = pitch * 0.84f;
+    // Square cells on a grey ground: at this size corners and outlines would
+    // not show, and every cell's rounding costs a frame as much as a cube.
+    const float extent = pitch * static_cast<float>(n);
+    const float middle = pitch * static_cast<float>(n - 1) / 2;
+    auto& ground = widgets::rect(map, "Ground", {middle, middle}, {extent, extent}, theme::inkMuted);
+    ground.raycastTarget = false;
+    const float side = pitch * 0.8f;
     for (int r = 0; r < n; ++r) {
         engine::GameObject& row = widgets::node(map, "HItem", {0, 0}, {0, 0});
         for (int c = 0; c < n; ++c) {
@@ -31,10 +37,6 @@ ShowXS& buildMap(engine::GameObject& holder, int n, float pitch, engine::Vec2 at
                 row, "LItem", {pitch * static_cast<float>(c), pitch * static_cast<float>(r)}, {side, side});
             auto& image = o.addComponent<engine::Image>();
             image.raycastTarget = false;  // the button takes the tap
-            image.shape.shape = engine::Shape::RoundedRect;
-            image.shape.cornerRadius = side * 0.2f;
-            image.outlineWidth = 1;
-            image.outlineColor = engine::Color::rgb(0x2B2D42, 0.25f);
             auto& item = o.addComponent<xsItem>();
             item.dicPosition = {static_cast<float>(c), static_cast<float>(r)};
             item.cellImage.reset(&image);
