@@ -49,16 +49,51 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 // Seven segments a b c d e f g, as bits 0..6, for the digits 0..9.
 constexpr unsigned kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
-// Distance to the lit segments of `digit` drawn in the box (left, top, w, h).
-float digitDistance(float x, float y, int digit, float left, float top, float w, float h) {
+// Ink coverage of a picture, stroke by stroke: each stroke touches only the
+// pixels near it, so 255 numbers paint quickly.
+class InkCanvas {
+public:
+    InkCanvas(int w, int h) : w_(w), h_(h), alpha_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f) {}
+
+    // A round-ended stroke from (ax, ay) to (bx, by), `width` across.
+    void stroke(float ax, float ay, float bx, float by, float width) {
+        const float r = width / 2 + 1;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(ax, bx) - r)));
+        const int x1 = std::min(w_ - 1, static_cast<int>(std::ceil(std::max(ax, bx) + r)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - r)));
+        const int y1 = std::min(h_ - 1, static_cast<int>(std::ceil(std::max(ay, by) + r)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const float d = segment(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, ax, ay, bx, by);
+                float& a = alpha_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)];
+                a = std::max(a, coverage(d - width / 2));
+            }
+    }
+
+    Picture picture(Color ink) const {
+        const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        std::vector<std::uint8_t> rgba(alpha_.size() * 4);
+        for (std::size_t i = 0; i < alpha_.size(); ++i) {
+            rgba[i * 4] = byte(ink.r);
+            rgba[i * 4 + 1] = byte(ink.g);
+            rgba[i * 4 + 2] = byte(ink.b);
+            rgba[i * 4 + 3] = byte(alpha_[i]);
+        }
+        return engine::ImageData::make(w_, h_, std::move(rgba));
+    }
+
+private:
+    int w_, h_;
+    std::vector<float> alpha_;
+};
+
+// The lit segments of `digit` in the box (left, top, w, h).
+void drawDigit(InkCanvas& canvas, int digit, float left, float top, float w, float h, float width) {
     const float l = left, r = left + w, t = top, m = top + h / 2, b = top + h;
     const float ends[7][4] = {{l, t, r, t}, {r, t, r, m}, {r, m, r, b}, {l, b, r, b},
                               {l, m, l, b}, {l, t, l, m}, {l, m, r, m}};
-    float best = 1e9f;
     for (int s = 0; s < 7; ++s)
-        if (kSegments[digit] & (1u << s))
-            best = std::min(best, segment(x, y, ends[s][0], ends[s][1], ends[s][2], ends[s][3]));
-    return best;
+        if (kSegments[digit] & (1u << s)) canvas.stroke(ends[s][0], ends[s][1], ends[s][2], ends[s][3], width);
 }
 
 Picture numberPicture(int value) {
@@ -74,14 +109,11 @@ Picture numberPicture(int value) {
                                               static_cast<float>(count));
     const float total = dw * static_cast<float>(count) + gap * static_cast<float>(count - 1);
     const float left = (static_cast<float>(w) - total) / 2;
-    const Color ink = theme::ink;
-    return paint(w, h, [&](float x, float y) {
-        float d = 1e9f;
-        for (int k = 0; k < count; ++k)
-            d = std::min(d, digitDistance(x, y, digits[static_cast<std::size_t>(k)] - '0',
-                                          left + static_cast<float>(k) * (dw + gap), margin, dw, dh));
-        return withAlpha(ink, coverage(d - stroke / 2));
-    });
+    InkCanvas canvas(w, h);
+    for (int k = 0; k < count; ++k)
+        drawDigit(canvas, digits[static_cast<std::size_t>(k)] - '0', left + static_cast<float>(k) * (dw + gap), margin,
+                  dw, dh, stroke);
+    return canvas.picture(theme::ink);
 }
 
 // The start picture: a play arrow, wide.
