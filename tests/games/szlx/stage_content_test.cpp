@@ -4,6 +4,7 @@
 // each cover replayed through the real scene, a stroke a line from its start
 // cell through every cell centre: the pass panel shows after the last cell,
 // not before.
+#include "app/script.h"
 #include "games/szlx/item_panel.h"
 #include "games/szlx/stage_file.h"
 #include "games/szlx/szlx_art.h"
@@ -87,6 +88,32 @@ TEST(SzlxStageContentTest, EachRecordedCoverDrawnThroughTheScenePassesAtItsLastC
         stage.drawLine({lines.back().back(), last});
         ASSERT_TRUE(stage.passShown());
     }
+}
+
+// The same from a script: one stroke line a line of the cover, the last
+// stage's four lines through its holes.
+TEST(SzlxStageContentTest, AScriptDrawingTheLastStagesCoverPassesIt) {
+    const auto solutions = Recorded();
+    szlx_test::StageSetup setup;
+    setup.adsOff = true;
+    szlx_test::SzlxStage stage(setup);
+    stage.play(szlx_tools::kStageCount);
+    std::string text;
+    for (const auto& line : solutions.at(szlx_tools::kStageCount).lines) {
+        text += "stroke " + std::to_string(static_cast<double>(line.size() - 1) / 30);
+        for (int cell : line) {
+            const engine::Vec2 p = stage.at(cell);
+            text += " " + std::to_string(p.x) + " " + std::to_string(p.y);
+        }
+        text += "\n";
+    }
+    ScriptRunner runner;
+    std::string error;
+    ASSERT_TRUE(runner.parse(text, error)) << error;
+    while (runner.beforeFrame(stage.app().program()) == ScriptRunner::Status::Running) stage.app().frames(1);
+    EXPECT_TRUE(runner.error().empty()) << runner.error();
+    EXPECT_TRUE(stage.passShown());
+    EXPECT_TRUE(stage.board().IsPass());
 }
 
 }  // namespace szlx_stage_content_test
