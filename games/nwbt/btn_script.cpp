@@ -67,6 +67,7 @@ void BtnScript::StartGame() {
     if (map) map->InitMap();
     if (OptControl* opt = OptControl::Instance.get()) opt->HideOpt();
 
+    if (engine::GameObject* play = playButton.get()) play->setActive(!detail_btn_script::challenge());
     TimeManager* timer = TimeManager::nInstace.get();
     engine::GameObject* progress = tzPanel.get();
     if (detail_btn_script::challenge()) {

@@ -24,6 +24,9 @@ public:
     engine::Ref<engine::Text> timeTxt;         // the running time
     engine::Ref<engine::GameObject> tzPanel;   // challenge progress, label "ProgressText/Text"
     engine::Ref<play::HubExit> hubExit;        // the way home
+    // 换一题: hidden during a challenge, where a new first puzzle would also
+    // start the clock afresh and wipe the penalties.
+    engine::Ref<engine::GameObject> playButton;
 
     void SimpleClick();
     void DifficultyClick();

@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_box.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "games/nwbt/btn_script.h"
 #include "games/nwbt/cube_controy.h"
 #include "games/nwbt/cube_model.h"
@@ -117,8 +118,9 @@ void BuildControls(GameObject& canvas, BtnScript& buttons) {
     using namespace detail_panels;
     GameObject& row = widgets::node(canvas, "Controls", {0, kControlsY}, {720, 90});
     const Vec2 size{190, 84};
-    widgets::button(row, "PlayBtn", "换一题", {-215, 0}, size, ButtonKind::Secondary,
-                    MemberAction(buttons, &BtnScript::PlayGame));
+    auto& play = widgets::button(row, "PlayBtn", "换一题", {-215, 0}, size, ButtonKind::Secondary,
+                                 MemberAction(buttons, &BtnScript::PlayGame));
+    buttons.playButton.reset(&play.gameObject());
     widgets::button(row, "SRBtn", "填入", {0, 0}, size, ButtonKind::Secondary,
                     MemberAction(buttons, &BtnScript::SRClick));
     widgets::button(row, "TJBtn", "提交", {215, 0}, size, ButtonKind::Primary,
@@ -148,8 +150,9 @@ void BuildPanels(GameObject& canvas, TSPanel& panels, BtnScript& buttons) {
 
     GameObject& start = widgets::dialog(canvas, "StartPanel", {600, 760});
     start.findChild("title")->getComponent<engine::Text>()->text = "女娲补天";
-    start.findChild("Body")->getComponent<engine::Text>()->text =
-        "立方体展开后缺了两面。为每个灰色空缺选出应在那里的图案, 方向也要对。";
+    GameObject& body = *start.findChild("Body");
+    body.getComponent<engine::Text>()->text = "立方体展开后缺了两面。为每个灰色空缺选出应在那里的图案, 方向也要对。";
+    engine::placeRect(body, {0, 205}, {520, 130});  // above the mode buttons
     widgets::button(start, "SimpleBtn", "简单", {0, 20}, buttonSize, ButtonKind::Primary,
                     MemberAction(buttons, &BtnScript::SimpleClick));
     widgets::button(start, "DifficultyBtn", "困难", {0, -95}, buttonSize, ButtonKind::Primary,
@@ -173,7 +176,7 @@ void BuildPanels(GameObject& canvas, TSPanel& panels, BtnScript& buttons) {
     over.onReplay = MemberAction(buttons, &BtnScript::XZPanelClick);
     over.onHome = MemberAction(buttons, &BtnScript::StarScenClick);
     GameObject& o = over.gameObject();
-    auto& ranking = widgets::label(o, "PMText", "", {0, 55}, {480, 56}, theme::bodySize, theme::inkMuted);
+    auto& ranking = widgets::label(o, "PMText", "", {0, 62}, {480, 56}, theme::bodySize, theme::inkMuted);
     ranking.wrap = false;
     ranking.minFontSize = 18;
     panels.overPanel.reset(&o);

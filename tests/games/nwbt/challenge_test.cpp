@@ -58,6 +58,7 @@ TEST(NwbtChallengeTest, ThreePuzzlesOnOneClockWithPenaltiesThenRecordsAndTheLead
     EXPECT_TRUE(app.active("Canvas/TopBar/TZPanel"));
     EXPECT_EQ(app.text("Canvas/TopBar/TZPanel/ProgressText/Text"), "1/3");
     EXPECT_EQ(stage.time(), 0);
+    EXPECT_FALSE(app.active("Canvas/Controls/PlayBtn")) << "no fresh first puzzle (and clock) mid-challenge";
 
     // A wrong answer at 45 s costs 30 s; the puzzle stays with its answers.
     SetClock(stage, 45);

@@ -71,6 +71,7 @@ TEST(NwbtSubmitTest, TheResultPanelStartsANewPuzzleOrGoesBackToTheModes) {
     stage.submit();
     const auto before = stage.data().StageData.maps;
     stage.app().wait(1.1f);
+    EXPECT_TRUE(stage.app().active("Canvas/Controls/PlayBtn"));
     ASSERT_TRUE(stage.app().tap("Canvas/OverPanel/NextBtn"));  // 再来一题
     EXPECT_FALSE(stage.app().active("Canvas/OverPanel"));
     EXPECT_NE(stage.data().StageData.maps, before);
