@@ -9,8 +9,6 @@
 #include "tests/games/xzpt/support/xzpt_stage.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,19 +16,6 @@
 #include <tuple>
 
 namespace xzpt_home_submission_test {
-
-std::string Get(const testing_support::PuzzleServerProcess& server, const std::string& pathAndQuery) {
-    httplib::Client client("127.0.0.1", server.port());
-    client.set_connection_timeout(5);
-    auto answer = client.Get(pathAndQuery.c_str());
-    return answer && answer->status == 200 ? answer->body : "";
-}
-
-bool SeedPlayer(const testing_support::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
-    return !Get(server, "/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=5&city=&province=&key=" + key +
-                            "&value1=" + std::to_string(value1) + "&value2=" + std::to_string(value2))
-                .empty();
-}
 
 void FramesUntil(testing_support::TestApp& app, const std::function<bool()>& done) {
     for (int i = 0; i < 600 && !done(); ++i) {
@@ -45,7 +30,7 @@ TEST(XzptHomeSubmissionTest, HomeSendsTheModesAndTheirTimesSummedThenShowsTheHub
     ASSERT_GT(server.port(), 0) << server.log();
     for (auto [key, v1, v2] : {std::tuple{"better-a", 8, 900}, {"better-b", 7, 244}, {"tie", 7, 245},
                                {"worse-a", 7, 246}, {"worse-b", 6, 10}})
-        ASSERT_TRUE(SeedPlayer(server, key, v1, v2)) << server.log();
+        ASSERT_TRUE(server.seedResult(5, key, v1, v2)) << server.log();
 
     xzpt_test::StageSetup setup;
     setup.server = server.url();
@@ -65,7 +50,7 @@ TEST(XzptHomeSubmissionTest, HomeSendsTheModesAndTheirTimesSummedThenShowsTheHub
     EXPECT_TRUE(app.active("Canvas/HubPanel"));
     FramesUntil(app, [] { return RankControl::Instance->Get(5).country_rank == 3; });
     EXPECT_EQ(RankControl::Instance->Get(5).country_rank, 3);
-    const std::string mine = Get(server, "/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=5&city=&province=&key=" +
+    const std::string mine = server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=5&city=&province=&key=" +
                                              platform::DeviceId::Get());
     EXPECT_NE(mine.find("\"country\":3"), std::string::npos) << mine;
 }
