@@ -24,8 +24,8 @@ void BuildNwbtScene(engine::World& world) {
     auto& buttons = logic.addComponent<NWBT::BtnScript>();
     buttons.hubExit.reset(&frame.exit);
 
-    // The tiles follow the generator's defaults; DataHandler keeps them
-    // whatever the scene asks (its checks run when it is created).
+    // The tiles are made for the generator's values as they stand here (its
+    // defaults); DataHandler checks them once it is created.
     NWBT::BuildTopBar(c, buttons);
     NWBT::BuildDemoButtons(c, buttons);
     NWBT::BuildBoard(c, map, data.MrowCount, data.McolCount, data.StarRCount);
