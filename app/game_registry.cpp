@@ -13,8 +13,6 @@
 
 const std::vector<GameEntry>& GameRegistry() {
     using G = GameData::GameName;
-    // A game whose scene has not landed shows the placeholder until its
-    // folder exposes its own entry.
     static const std::vector<GameEntry> games{
         {G::主页面, BuildHubScene},
         NwbtGame(),

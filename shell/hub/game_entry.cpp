@@ -1,7 +1,5 @@
 #include "shell/hub/game_entry.h"
 
-#include "shell/hub/hub_scene.h"
-
 #include <map>
 
 namespace {
@@ -13,10 +11,6 @@ std::map<GameData::GameName, LaunchReset>& installedLaunchResets() {
 }
 
 }  // namespace
-
-GameEntry PlaceholderGame(GameData::GameName game, LaunchReset launchReset) {
-    return {game, [game](engine::World& world) { BuildPlaceholderGameScene(world, game); }, launchReset};
-}
 
 void InstallGame(engine::World& world, const GameEntry& entry) {
     world.registerScene(static_cast<int>(entry.game), entry.buildScene);

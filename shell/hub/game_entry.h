@@ -16,10 +16,6 @@ struct GameEntry {
     LaunchReset launchReset = nullptr;
 };
 
-// The entry of a game whose own scene has not landed yet: the plain scene with
-// the game's name and a home button.
-GameEntry PlaceholderGame(GameData::GameName game, LaunchReset launchReset = nullptr);
-
 // Registers the entry's scene with `world` (scene n for game n) and its launch
 // reset with the hub (none when the entry has none).
 void InstallGame(engine::World& world, const GameEntry& entry);

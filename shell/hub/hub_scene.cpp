@@ -189,21 +189,3 @@ void BuildHubScene(engine::World& world) {
     BuildCallFCM(world);  // the teen-mode overlay, once per app run
 }
 
-void BuildPlaceholderGameScene(engine::World& world, GameData::GameName game) {
-    BuildMainCamera(world);
-    engine::Canvas& canvas = engine::createCanvas(world, "Canvas", 0);
-    GameObject& c = canvas.gameObject();
-    c.addComponent<UmTimeTJ>();
-    c.addComponent<EscapeKey>();
-    engine::World* w = &world;
-    widgets::titleBar(c, ToString(game), [w] { SceneLoad::ReturnToHub(*w); });
-    auto& card = widgets::panel(c, "Card", {0, 60}, {600, 560});
-    auto& badge = widgets::rect(card.gameObject(), "Badge", {0, 120}, {180, 180}, theme::gameColor(static_cast<int>(game)));
-    badge.shape.shape = engine::Shape::RoundedRect;
-    badge.shape.cornerRadius = 48;
-    widgets::label(badge.gameObject(), "Glyph", ToString(game).substr(0, 3), {0, 0}, {180, 180}, 88,
-                   theme::onPrimary, true);
-    widgets::label(card.gameObject(), "Message", "即将推出", {0, -60}, {520, 70}, theme::headingSize, theme::ink, true);
-    widgets::label(card.gameObject(), "Hint", "正在制作中，先去玩玩别的吧。", {0, -150}, {520, 90},
-                   theme::bodySize, theme::inkMuted);
-}

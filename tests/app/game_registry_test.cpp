@@ -4,6 +4,7 @@
 #include "app/game_registry.h"
 #include "games/mhxw/mhxw_config.h"
 #include "games/nwbt/nwbt_data.h"
+#include "shell/hub/hub_scene.h"
 #include "shell/hub/scene_load.h"
 #include "tests/support/test_app.h"
 
@@ -108,11 +109,12 @@ int launchReportsOf(const TestApp& app, G game) {
 TEST_F(GameRegistryLaunch, AResetRunsAfterTheGameIdIsSetAndBeforeTheReport) {
     app.frames(1);
     appOfReset = &app;
-    InstallGame(app.world(), PlaceholderGame(G::旋转拼图, [] {
-                    ++seen.runs;
-                    seen.game = GameData::dicGame;
-                    seen.launchReports = launchReportsOf(*appOfReset, G::旋转拼图);
-                }));
+    const LaunchReset reset = [] {
+        ++seen.runs;
+        seen.game = GameData::dicGame;
+        seen.launchReports = launchReportsOf(*appOfReset, G::旋转拼图);
+    };
+    InstallGame(app.world(), {G::旋转拼图, [](engine::World& world) { BuildMainCamera(world); }, reset});
     SceneLoad::Launch(app.world(), G::旋转拼图);
     for (const GameEntry& entry : GameRegistry())  // the registry's entry again
         if (entry.game == G::旋转拼图) InstallGame(app.world(), entry);
