@@ -5,6 +5,7 @@
 // cycles, in KiB; flat memory means the "after" figures match the "before".
 #include "ads/ads_control.h"
 #include "app/program.h"
+#include "bench/engine/bench_program.h"
 #include "platform/ads/bytedance_ad_sdk.h"
 #include "shell/core/app_settings.h"
 
@@ -42,11 +43,7 @@ void BM_AdOverlayShowCloseCycles(benchmark::State& state) {
     AppSettings saved = AppSettings::current();
     AppSettings::current().adsFillRate = 1;
     AppSettings::current().adsLoadDelay = 0;
-    ProgramOptions options;
-    options.headless = true;
-    options.dataDir = std::filesystem::temp_directory_path() / "puzzles-bench-ads";
-    options.resources = PUZZLES_RESOURCE_DIR;
-    options.logLevel = "warn";
+    ProgramOptions options = BenchProgramOptions("puzzles-bench-ads");
     options.server = options.geo = "http://127.0.0.1:9";
     std::filesystem::remove_all(options.dataDir);
     {

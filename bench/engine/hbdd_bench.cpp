@@ -3,8 +3,7 @@
 // tap on a 7 × 7 play board in the real program, headless (press and
 // release frames: pointer routing, the five flips, the pass test and the
 // draw), beside an idle frame of the same scene.
-#include "app/program.h"
-#include "engine/runtime/locate.h"
+#include "bench/engine/bench_program.h"
 #include "games/hbdd/game_control.h"
 #include "games/hbdd/l_item_controy.h"
 #include "games/hbdd/level_file.h"
@@ -54,41 +53,11 @@ void BM_HbddProveAllShippedLevels(benchmark::State& state) {
 BENCHMARK(BM_HbddProveAllShippedLevels)->Unit(benchmark::kMillisecond);
 
 // The program on level 100 (7 × 7), started straight in scene 6.
-class Level100 {
+class Level100 : public BenchProgram {
 public:
-    Level100() {
-        options_.headless = true;
-        options_.dataDir = fs::temp_directory_path() / "puzzles-bench-hbdd";
-        options_.resources = PUZZLES_RESOURCE_DIR;
-        options_.logLevel = "error";
-        options_.server = options_.geo = "http://127.0.0.1:9";
-        options_.scene = 6;
-        fs::remove_all(options_.dataDir);
-        fs::create_directories(options_.dataDir);
-        std::ofstream(options_.dataDir / "settings.json") << R"({"MaxLeve6": 99})";
-        program_ = std::make_unique<Program>(options_);
-        for (int i = 0; i < 10; ++i) program_->frame();
-    }
-    ~Level100() {
-        program_.reset();
-        fs::remove_all(options_.dataDir);
-    }
-    Program& program() { return *program_; }
+    Level100() : BenchProgram("puzzles-bench-hbdd", 6, R"({"MaxLeve6": 99})") { frames(10); }
     // Where the inner play cell (3, 3) is in the window.
-    engine::Vec2 innerCell() {
-        auto* cell = hbdd::MapControy::nInstace->items.at(3).at(3).get();
-        return *engine::screenCenterOf(program_->world(), program_->runtime().viewport(), cell->gameObject());
-    }
-    void pointer(engine::InputEvent::Kind kind, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.pos = at;
-        program_->runtime().events().queue(e);
-    }
-
-private:
-    ProgramOptions options_;
-    std::unique_ptr<Program> program_;
+    engine::Vec2 innerCell() { return *centreOf(hbdd::MapControy::nInstace->items.at(3).at(3)->gameObject()); }
 };
 
 void BM_HbddTapOn7x7Board(benchmark::State& state) {
@@ -98,13 +67,7 @@ void BM_HbddTapOn7x7Board(benchmark::State& state) {
         return;
     }
     const engine::Vec2 at = game.innerCell();
-    for (auto _ : state) {
-        game.pointer(engine::InputEvent::Kind::PointerMove, at);
-        game.pointer(engine::InputEvent::Kind::PointerDown, at);
-        game.program().frame();
-        game.pointer(engine::InputEvent::Kind::PointerUp, at);
-        game.program().frame();
-    }
+    for (auto _ : state) game.tap(at);
     state.counters["taps"] = static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HbddTapOn7x7Board)->Unit(benchmark::kMicrosecond);

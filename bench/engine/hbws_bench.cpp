@@ -4,8 +4,7 @@
 // a click cell (press and release frames: routing, seven flips, the click
 // panel and six layer maps recoloured, the pass test and the draw) and the
 // tap's board work alone.
-#include "app/program.h"
-#include "engine/runtime/locate.h"
+#include "bench/engine/bench_program.h"
 #include "games/hbws/game_control.h"
 #include "games/hbws/panel_map_control.h"
 #include "games/hbws/l_item_controy.h"
@@ -50,42 +49,21 @@ void BM_HbwsProveLevel(benchmark::State& state) {
 BENCHMARK(BM_HbwsProveLevel)->DenseRange(1, hbws_tools::kLevelCount)->Unit(benchmark::kMillisecond);
 
 // The program in scene 7 with an authoring root: the tool's 8 × 8 × 6 block.
-class ToolBlock {
+class ToolBlock : public BenchProgram {
 public:
-    ToolBlock() {
-        options_.headless = true;
-        options_.dataDir = fs::temp_directory_path() / "puzzles-bench-hbws";
-        options_.authoring = options_.dataDir / "authoring";
-        options_.resources = PUZZLES_RESOURCE_DIR;
-        options_.logLevel = "error";
-        options_.server = options_.geo = "http://127.0.0.1:9";
-        options_.scene = 7;
-        fs::remove_all(options_.dataDir);
-        fs::create_directories(options_.authoring);
-        program_ = std::make_unique<Program>(options_);
-        for (int i = 0; i < 10; ++i) program_->frame();
+    ToolBlock()
+        : BenchProgram("puzzles-bench-hbws", 7, "", [](ProgramOptions& o) {
+              o.authoring = o.dataDir / "authoring";
+              fs::create_directories(o.authoring);
+          }) {
+        frames(10);
     }
-    ~ToolBlock() {
-        program_.reset();
-        fs::remove_all(options_.dataDir);
-    }
-    Program& program() { return *program_; }
     bool ready() const {
         const auto* game = hbws::GameControl::nInstace.get();
         return game && game->cubeItems.size() == 384 && hbws::PanelMapControl::nInstace;
     }
     // The click cell 3_0_4, an inner cell of the lowest layer (the panel opens on it).
     hbws::lItemControy* cell() { return hbws::PanelMapControl::nInstace->GetTry("3_0_4"); }
-    void pointer(engine::InputEvent::Kind kind, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.pos = at;
-        program_->runtime().events().queue(e);
-    }
-
-private:
-    ProgramOptions options_;
-    std::unique_ptr<Program> program_;
 };
 
 void BM_HbwsFrame8x8x6(benchmark::State& state) {
@@ -104,15 +82,8 @@ void BM_HbwsTapOn8x8x6(benchmark::State& state) {
         state.SkipWithError("the tool's block did not come");
         return;
     }
-    const engine::Vec2 at =
-        *engine::screenCenterOf(tool.program().world(), tool.program().runtime().viewport(), tool.cell()->gameObject());
-    for (auto _ : state) {
-        tool.pointer(engine::InputEvent::Kind::PointerMove, at);
-        tool.pointer(engine::InputEvent::Kind::PointerDown, at);
-        tool.program().frame();
-        tool.pointer(engine::InputEvent::Kind::PointerUp, at);
-        tool.program().frame();
-    }
+    const engine::Vec2 at = *tool.centreOf(tool.cell()->gameObject());
+    for (auto _ : state) tool.tap(at);
 }
 BENCHMARK(BM_HbwsTapOn8x8x6)->Unit(benchmark::kMicrosecond);
 

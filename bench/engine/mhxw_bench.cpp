@@ -3,7 +3,6 @@
 // constructive solver over 1,000 seeded 8 × 8 deals (mean per deal, and the
 // worst deal's time and slides), and a headless frame while an 8 × 8 row
 // slides (a new slide started whenever one ends).
-#include "app/program.h"
 #include "bench/engine/bench_program.h"
 #include "games/mhxw/game_controy.h"
 #include "games/mhxw/img_controy.h"
@@ -16,12 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <random>
 
 namespace mhxw_bench {
-
-namespace fs = std::filesystem;
 
 void BM_MhxwDealColours8x8(benchmark::State& state) {
     std::mt19937_64 random(1);
@@ -72,32 +68,20 @@ void BM_MhxwSolve8x8(benchmark::State& state) {
 BENCHMARK(BM_MhxwSolve8x8)->Unit(benchmark::kMicrosecond);
 
 // The program in scene 4 with an 8 × 8 contest board dealt.
-class Contest8x8 {
+class Contest8x8 : public BenchProgram {
 public:
-    Contest8x8() {
-        ProgramOptions options = BenchProgramOptions("puzzles-bench-mhxw");
-        options.logLevel = "error";
-        options.server = options.geo = "http://127.0.0.1:9";
-        options.scene = 4;
-        fs::remove_all(options.dataDir);
-        fs::create_directories(options.dataDir);
-        dataDir_ = options.dataDir;
-        mhxw::GameConfig::gzNumer = 8;
-        mhxw::GameConfig::nMS = mhxw::GameConfig::ms::比赛;
-        program_ = std::make_unique<Program>(options);
-        for (int i = 0; i < 10; ++i) program_->frame();
+    Contest8x8()
+        : BenchProgram("puzzles-bench-mhxw", 4, "", [](ProgramOptions&) {
+              mhxw::GameConfig::gzNumer = 8;
+              mhxw::GameConfig::nMS = mhxw::GameConfig::ms::比赛;
+          }) {
+        frames(10);
     }
-    ~Contest8x8() {
-        program_.reset();
+    ~Contest8x8() override {
+        close();
         mhxw::GameConfig::InitConfig();
-        fs::remove_all(dataDir_);
     }
-    Program& program() { return *program_; }
     mhxw::MapControy* map() { return mhxw::MapControy::nInstace.get(); }
-
-private:
-    fs::path dataDir_;
-    std::unique_ptr<Program> program_;
 };
 
 void BM_MhxwInitColorOnBoard8x8(benchmark::State& state) {

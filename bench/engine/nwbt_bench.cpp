@@ -2,8 +2,7 @@
 // generated puzzles; and in the real program, headless, the frame that
 // starts a puzzle (generate, board, candidates, cube painted, drawn) and a
 // frame while the cube is dragged.
-#include "app/program.h"
-#include "engine/runtime/locate.h"
+#include "bench/engine/bench_program.h"
 #include "games/nwbt/btn_script.h"
 #include "games/nwbt/cube_controy.h"
 #include "games/nwbt/nwbt_data.h"
@@ -12,12 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <sstream>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 void BM_NwbtCreateStage(benchmark::State& state) {
     std::mt19937_64 random(1);
@@ -39,40 +35,21 @@ void BM_NwbtCheck100000Puzzles(benchmark::State& state) {
 BENCHMARK(BM_NwbtCheck100000Puzzles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program in scene 1, the hard mode chosen (the whole 6 × 6 board).
-class HardMode {
+class HardMode : public BenchProgram {
 public:
-    HardMode() {
-        options_.headless = true;
-        options_.dataDir = fs::temp_directory_path() / "puzzles-bench-nwbt";
-        options_.resources = PUZZLES_RESOURCE_DIR;
-        options_.logLevel = "error";
-        options_.server = options_.geo = "http://127.0.0.1:9";
-        options_.scene = 1;
-        options_.seed = 1;
-        fs::remove_all(options_.dataDir);
-        fs::create_directories(options_.dataDir);
-        NWBT::NWBTData::InitData();
-        program_ = std::make_unique<Program>(options_);
-        for (int i = 0; i < 5; ++i) program_->frame();
+    HardMode()
+        : BenchProgram("puzzles-bench-nwbt", 1, "", [](ProgramOptions& o) {
+              o.seed = 1;
+              NWBT::NWBTData::InitData();
+          }) {
+        frames(5);
         if (NWBT::BtnScript* buttons = NWBT::BtnScript::nInstace.get()) buttons->DifficultyClick();
-        program_->frame();
+        frames(1);
     }
-    ~HardMode() {
-        program_.reset();
-        fs::remove_all(options_.dataDir);
+    ~HardMode() override {
+        close();
         NWBT::NWBTData::InitData();
     }
-    Program& program() { return *program_; }
-    void pointer(engine::InputEvent::Kind kind, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.pos = at;
-        program_->runtime().events().queue(e);
-    }
-
-private:
-    ProgramOptions options_;
-    std::unique_ptr<Program> program_;
 };
 
 void BM_NwbtFrameStartingAPuzzle(benchmark::State& state) {
@@ -92,9 +69,7 @@ BENCHMARK(BM_NwbtFrameStartingAPuzzle)->Unit(benchmark::kMicrosecond);
 void BM_NwbtFrameDraggingTheCube(benchmark::State& state) {
     HardMode game;
     NWBT::CubeControy* cube = NWBT::CubeControy::nInstace.get();
-    auto centre = cube ? engine::screenCenterOf(game.program().world(), game.program().runtime().viewport(),
-                                                *cube->CubeForm)
-                       : std::nullopt;
+    auto centre = cube ? game.centreOf(*cube->CubeForm) : std::nullopt;
     if (!centre) {
         state.SkipWithError("the cube is not on screen");
         return;

@@ -4,7 +4,7 @@
 // red stars ahead of them; each iteration reloads it, moves every square one
 // cell, and reports the mean time of the frames of that move (press to rest).
 // Target: under 2 ms a frame.
-#include "app/program.h"
+#include "bench/engine/bench_program.h"
 #include "engine/di/scene_context.h"
 #include "games/slidebox/field/game_field_manager.h"
 #include "games/slidebox/field/level_manager.h"
@@ -36,47 +36,34 @@ json TwentySquaresLevel() {
     return {{"levelNumber", 1}, {"cellsSize", {{"x", 8}, {"y", 8}}}, {"scaleCoeff", 0.6}, {"levelSqs", cells}};
 }
 
-class TwentySquares {
-public:
-    TwentySquares() {
-        root_ = fs::temp_directory_path() / "puzzles-bench-slidebox";
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "data");
-        fs::create_directories(root_ / "authoring" / "Levels");
-        fs::create_directories(root_ / "authoring" / "Settings");
-        // The authoring root wins over the resources: this level is level 1,
-        // and the pools hold 20 squares and 20 stars.
-        std::ofstream(root_ / "authoring" / "Levels" / "Level01.json") << TwentySquaresLevel().dump();
-        std::ifstream shipped(fs::path(PUZZLES_RESOURCE_DIR) / "Settings" / "GameSettings.json");
-        json settings = json::parse(shipped);
-        settings["gameFieldManager"]["squaresQTY"] = 24;
-        settings["gameFieldManager"]["starsQTY"] = 24;
-        std::ofstream(root_ / "authoring" / "Settings" / "GameSettings.json") << settings.dump();
+// The authoring root wins over the resources: this level is level 1, and
+// the pools hold 20 squares and 20 stars.
+void WriteAuthoringRoot(const fs::path& root) {
+    fs::create_directories(root / "Levels");
+    fs::create_directories(root / "Settings");
+    std::ofstream(root / "Levels" / "Level01.json") << TwentySquaresLevel().dump();
+    std::ifstream shipped(fs::path(PUZZLES_RESOURCE_DIR) / "Settings" / "GameSettings.json");
+    json settings = json::parse(shipped);
+    settings["gameFieldManager"]["squaresQTY"] = 24;
+    settings["gameFieldManager"]["starsQTY"] = 24;
+    std::ofstream(root / "Settings" / "GameSettings.json") << settings.dump();
+}
 
-        ProgramOptions options;
-        options.headless = true;
-        options.dataDir = root_ / "data";
-        options.resources = PUZZLES_RESOURCE_DIR;
-        options.authoring = root_ / "authoring";
-        options.logLevel = "error";
-        options.server = options.geo = "http://127.0.0.1:9";
-        options.scene = 9;
-        program_ = std::make_unique<Program>(options);
-        for (int i = 0; i < 5; ++i) program_->frame();
-        auto* context = program_->world().find("SceneContext")->getComponent<engine::di::SceneContext>();
+class TwentySquares : public BenchProgram {
+public:
+    TwentySquares()
+        : BenchProgram("puzzles-bench-slidebox", 9, "", [](ProgramOptions& o) {
+              o.authoring = o.dataDir / "authoring";
+              WriteAuthoringRoot(o.authoring);
+          }) {
+        frames(5);
+        auto* context = program().world().find("SceneContext")->getComponent<engine::di::SceneContext>();
         container_ = context && context->started() ? &context->container() : nullptr;
-    }
-    ~TwentySquares() {
-        program_.reset();
-        fs::remove_all(root_);
     }
 
     engine::di::Container* container() { return container_; }
-    Program& program() { return *program_; }
 
 private:
-    fs::path root_;
-    std::unique_ptr<Program> program_;
     engine::di::Container* container_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 // farthest 3 × 3 board), and in the real program, headless: building the
 // 8 × 8 board (InitData), a frame while an 8 × 8 tile slides, and the save
 // text built and stored after a move.
-#include "app/program.h"
+#include "bench/engine/bench_program.h"
 #include "games/szhrd/data_controy.h"
 #include "games/szhrd/game_controy.h"
 #include "games/szhrd/rules.h"
@@ -12,12 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 void BM_SzhrdDeal8x8(benchmark::State& state) {
     szhrd_tools::SeededPick pick(1);
@@ -51,37 +47,19 @@ void BM_SzhrdSolveShortest3x3Farthest(benchmark::State& state) {
 BENCHMARK(BM_SzhrdSolveShortest3x3Farthest)->Unit(benchmark::kMillisecond);
 
 // The program started straight in scene 2 with an 8 × 8 board dealt.
-class EightByEight {
+class EightByEight : public BenchProgram {
 public:
-    EightByEight() {
-        options_.headless = true;
-        options_.dataDir = fs::temp_directory_path() / "puzzles-bench-szhrd";
-        options_.resources = PUZZLES_RESOURCE_DIR;
-        options_.logLevel = "error";
-        options_.server = options_.geo = "http://127.0.0.1:9";
-        options_.scene = 2;
-        fs::remove_all(options_.dataDir);
-        fs::create_directories(options_.dataDir);
-        program_ = std::make_unique<Program>(options_);
-        for (int i = 0; i < 5; ++i) program_->frame();
+    EightByEight() : BenchProgram("puzzles-bench-szhrd", 2) {
+        frames(5);
         if (game()) game()->InitData(8);
-        for (int i = 0; i < 20; ++i) program_->frame();  // the size panel slides away
+        frames(20);  // the size panel slides away
     }
-    ~EightByEight() {
-        program_.reset();
-        fs::remove_all(options_.dataDir);
-    }
-    Program& program() { return *program_; }
     szhrd::GameControy* game() { return szhrd::GameControy::nInstace.get(); }
     // A tile next to the empty cell: the one left of it, or right at a row's start.
     int tileNextToEmpty() {
         const int empty = szhrd::EmptyPosition(game()->Numbers());
         return szhrd::ColumnOf(8, empty) > 0 ? empty - 1 : empty + 1;
     }
-
-private:
-    ProgramOptions options_;
-    std::unique_ptr<Program> program_;
 };
 
 void BM_SzhrdBuildBoard8x8(benchmark::State& state) {

@@ -3,8 +3,7 @@
 // headless: a drawing frame on a 6 × 9 grid with 50 cells on lines (the
 // pointer stepping onto the next cell and back, alternately), CreateMap of
 // the largest stage, and opening the level chooser (63 buttons refreshed).
-#include "app/program.h"
-#include "engine/runtime/locate.h"
+#include "bench/engine/bench_program.h"
 #include "games/szlx/chose_control.h"
 #include "games/szlx/game_control.h"
 #include "games/szlx/item_data.h"
@@ -91,42 +90,14 @@ void BM_SzlxSolveStage(benchmark::State& state) {
 BENCHMARK(BM_SzlxSolveStage)->DenseRange(1, szlx_tools::kStageCount)->Unit(benchmark::kMicrosecond);
 
 // The program started straight in scene 8 on stage 60 (6 × 9).
-class Stage60 {
+class Stage60 : public BenchProgram {
 public:
-    Stage60() {
-        options_.headless = true;
-        options_.dataDir = fs::temp_directory_path() / "puzzles-bench-szlx";
-        options_.resources = PUZZLES_RESOURCE_DIR;
-        options_.logLevel = "error";
-        options_.server = options_.geo = "http://127.0.0.1:9";
-        options_.scene = 8;
-        fs::remove_all(options_.dataDir);
-        fs::create_directories(options_.dataDir);
-        std::ofstream(options_.dataDir / "settings.json") << R"({"SZLXplay": 60})";
-        program_ = std::make_unique<Program>(options_);
-        for (int i = 0; i < 10; ++i) program_->frame();
-    }
-    ~Stage60() {
-        program_.reset();
-        fs::remove_all(options_.dataDir);
-    }
-    Program& program() { return *program_; }
-    engine::Vec2 centreOf(int index) {
+    Stage60() : BenchProgram("puzzles-bench-szlx", 8, R"({"SZLXplay": 60})") { frames(10); }
+    engine::Vec2 cellCentre(int index) {
         for (const auto& item : szlx::StageCreater::Instance->ItemList)
-            if (item->ItemIndex == index)
-                return *engine::screenCenterOf(program_->world(), program_->runtime().viewport(), item->gameObject());
+            if (item->ItemIndex == index) return *centreOf(item->gameObject());
         return {};
     }
-    void pointer(engine::InputEvent::Kind kind, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.pos = at;
-        program_->runtime().events().queue(e);
-    }
-
-private:
-    ProgramOptions options_;
-    std::unique_ptr<Program> program_;
 };
 
 void BM_SzlxDrawingFrame6x9(benchmark::State& state) {
@@ -139,17 +110,17 @@ void BM_SzlxDrawingFrame6x9(benchmark::State& state) {
     // The cover drawn up to 50 cells, one frame a cell.
     std::vector<int> drawn;
     for (const auto& line : record->second.lines) {
-        game.pointer(engine::InputEvent::Kind::PointerMove, game.centreOf(line.front()));
-        game.pointer(engine::InputEvent::Kind::PointerDown, game.centreOf(line.front()));
+        game.pointer(engine::InputEvent::Kind::PointerMove, game.cellCentre(line.front()));
+        game.pointer(engine::InputEvent::Kind::PointerDown, game.cellCentre(line.front()));
         game.program().frame();
         drawn.push_back(line.front());
         for (std::size_t k = 1; k < line.size() && drawn.size() < 50; ++k) {
-            game.pointer(engine::InputEvent::Kind::PointerMove, game.centreOf(line[k]));
+            game.pointer(engine::InputEvent::Kind::PointerMove, game.cellCentre(line[k]));
             game.program().frame();
             drawn.push_back(line[k]);
         }
         if (drawn.size() >= 50) break;
-        game.pointer(engine::InputEvent::Kind::PointerUp, game.centreOf(line.back()));
+        game.pointer(engine::InputEvent::Kind::PointerUp, game.cellCentre(line.back()));
         game.program().frame();
     }
     const auto& lines = szlx::StageControl::Instance->line_list;
@@ -160,8 +131,8 @@ void BM_SzlxDrawingFrame6x9(benchmark::State& state) {
         return;
     }
     // Back onto the second-to-last cell (the last one is let go), and on again.
-    const engine::Vec2 ahead = game.centreOf(drawn.back());
-    const engine::Vec2 back = game.centreOf(drawn[drawn.size() - 2]);
+    const engine::Vec2 ahead = game.cellCentre(drawn.back());
+    const engine::Vec2 back = game.cellCentre(drawn[drawn.size() - 2]);
     bool forward = false;
     for (auto _ : state) {
         game.pointer(engine::InputEvent::Kind::PointerMove, forward ? ahead : back);

@@ -4,9 +4,8 @@
 // and the frames of one rotate press on the 8 × 8 board in the real program,
 // headless (pointer routing, the turn, its views and animation, the judge,
 // the draw), beside an idle frame of the same screen.
-#include "app/program.h"
+#include "bench/engine/bench_program.h"
 #include "engine/core/clock.h"
-#include "engine/runtime/locate.h"
 #include "games/xzpt/game_control.h"
 #include "games/xzpt/rules.h"
 #include "games/xzpt/stage_control.h"
@@ -15,12 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 
 namespace xzpt_bench {
-
-namespace fs = std::filesystem;
 
 struct WorldDraw {
     engine::Random& random;
@@ -86,44 +81,16 @@ void BM_XzptSolve1000Deals8x8(benchmark::State& state) {
 BENCHMARK(BM_XzptSolve1000Deals8x8)->Unit(benchmark::kMillisecond);
 
 // The program in scene 5 on a 试炼8X8 stage.
-class Practice8x8 {
+class Practice8x8 : public BenchProgram {
 public:
-    Practice8x8() {
-        options_.headless = true;
-        options_.dataDir = fs::temp_directory_path() / "puzzles-bench-xzpt";
-        options_.resources = PUZZLES_RESOURCE_DIR;
-        options_.logLevel = "error";
-        options_.server = options_.geo = "http://127.0.0.1:9";
-        options_.scene = 5;
-        options_.seed = 3;
-        fs::remove_all(options_.dataDir);
-        fs::create_directories(options_.dataDir);
-        program_ = std::make_unique<Program>(options_);
-        for (int i = 0; i < 5; ++i) program_->frame();
+    Practice8x8() : BenchProgram("puzzles-bench-xzpt", 5, "", [](ProgramOptions& o) { o.seed = 3; }) {
+        frames(5);
         if (auto* game = XZPT::GameControl::Instance.get()) game->PlayChose(XZPT::GameMode::Show8X8);
-        for (int i = 0; i < 5; ++i) program_->frame();
+        frames(5);
     }
-    ~Practice8x8() {
-        program_.reset();
-        fs::remove_all(options_.dataDir);
-    }
-    Program& program() { return *program_; }
     std::optional<engine::Vec2> button(int i, int j) {
-        engine::GameObject* b =
-            program_->world().find("Canvas/StagePanel/Map8Panel/OprPanel/" + XZPT::ButtonName(i, j));
-        if (!b) return std::nullopt;
-        return engine::screenCenterOf(program_->world(), program_->runtime().viewport(), *b);
+        return centreOf("Canvas/StagePanel/Map8Panel/OprPanel/" + XZPT::ButtonName(i, j));
     }
-    void pointer(engine::InputEvent::Kind kind, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.pos = at;
-        program_->runtime().events().queue(e);
-    }
-
-private:
-    ProgramOptions options_;
-    std::unique_ptr<Program> program_;
 };
 
 void BM_XzptRotatePress8x8(benchmark::State& state) {
@@ -133,13 +100,7 @@ void BM_XzptRotatePress8x8(benchmark::State& state) {
         state.SkipWithError("the 8 × 8 stage did not come up");
         return;
     }
-    for (auto _ : state) {
-        game.pointer(engine::InputEvent::Kind::PointerMove, *at);
-        game.pointer(engine::InputEvent::Kind::PointerDown, *at);
-        game.program().frame();
-        game.pointer(engine::InputEvent::Kind::PointerUp, *at);
-        game.program().frame();
-    }
+    for (auto _ : state) game.tap(*at);
     state.counters["presses"] = static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_XzptRotatePress8x8)->Unit(benchmark::kMicrosecond);

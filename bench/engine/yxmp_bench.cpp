@@ -5,8 +5,7 @@
 // canvas point query, the move, the recolour, the pass test and the draw),
 // ShowMap of the largest shipped stage and of a 16 × 16 board, and an idle
 // frame of the same scene.
-#include "app/program.h"
-#include "engine/runtime/locate.h"
+#include "bench/engine/bench_program.h"
 #include "games/yxmp/data_handler.h"
 #include "games/yxmp/game_control.h"
 #include "games/yxmp/opr_item.h"
@@ -80,26 +79,9 @@ void BM_YxmpProveStage(benchmark::State& state) {
 BENCHMARK(BM_YxmpProveStage)->DenseRange(1, yxmp_tools::kStageCount)->Unit(benchmark::kMicrosecond);
 
 // The program on stage 60 (6 × 6), started straight in scene 3.
-class Stage60 {
+class Stage60 : public BenchProgram {
 public:
-    Stage60() {
-        options_.headless = true;
-        options_.dataDir = fs::temp_directory_path() / "puzzles-bench-yxmp";
-        options_.resources = PUZZLES_RESOURCE_DIR;
-        options_.logLevel = "error";
-        options_.server = options_.geo = "http://127.0.0.1:9";
-        options_.scene = 3;
-        fs::remove_all(options_.dataDir);
-        fs::create_directories(options_.dataDir);
-        std::ofstream(options_.dataDir / "settings.json") << R"({"YXMPplay": 60})";
-        program_ = std::make_unique<Program>(options_);
-        for (int i = 0; i < 10; ++i) program_->frame();
-    }
-    ~Stage60() {
-        program_.reset();
-        fs::remove_all(options_.dataDir);
-    }
-    Program& program() { return *program_; }
+    Stage60() : BenchProgram("puzzles-bench-yxmp", 3, R"({"YXMPplay": 60})") { frames(10); }
     bool ready() const { return yxmp::GameControl::Instance && yxmp::GameControl::Instance->NowLevel == 60; }
     // A piece with a free cell to its left or right, and that direction.
     std::optional<std::pair<yxmp::OprItem*, yxmp::Direction>> movablePiece() {
@@ -111,19 +93,7 @@ public:
                         return std::pair{piece, d};
         return std::nullopt;
     }
-    engine::Vec2 centreOf(const yxmp::OprItem& piece) {
-        return *engine::screenCenterOf(program_->world(), program_->runtime().viewport(), piece.gameObject());
-    }
-    void pointer(engine::InputEvent::Kind kind, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.pos = at;
-        program_->runtime().events().queue(e);
-    }
-
-private:
-    ProgramOptions options_;
-    std::unique_ptr<Program> program_;
+    engine::Vec2 pieceCentre(const yxmp::OprItem& piece) { return *centreOf(piece.gameObject()); }
 };
 
 // The piece goes one way, then back: every swipe moves it.
@@ -137,7 +107,7 @@ void BM_YxmpSwipeOn6x6Board(benchmark::State& state) {
     auto [piece, direction] = *movable;
     const int startX = piece->xindex;
     for (auto _ : state) {
-        const engine::Vec2 from = game.centreOf(*piece);
+        const engine::Vec2 from = game.pieceCentre(*piece);
         const float dx = direction == yxmp::Direction::Right ? 40.0f : -40.0f;
         game.pointer(engine::InputEvent::Kind::PointerMove, from);
         game.pointer(engine::InputEvent::Kind::PointerDown, from);
