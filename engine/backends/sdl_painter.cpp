@@ -137,17 +137,17 @@ void SdlPainter::drawImage(const DrawCommand& command) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
 
-    SDL_Rect visible = clips_.empty() ? SDL_Rect{0, 0, outputW_, outputH_} : toPixels(clips_.back());
-    bool inside = r.x >= visible.x && r.y >= visible.y && r.x + r.w <= visible.x + visible.w &&
-                  r.y + r.h <= visible.y + visible.h;
-    if (!software_ || inside) {
+    if (!software_) {
         SDL_FRect dst{r.x, r.y, r.w, r.h};
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         return;
     }
     // The software renderer's own clipping loses thin parts of stretched
     // images: draw exactly the visible pixels, unclipped (see
-    // clipped_image_spans.h).
+    // clipped_image_spans.h). Images wholly inside take the same path, since
+    // its pixel edges differ from SDL's by one here and there: a window
+    // repainting only a changed area cutting a picture would show a seam.
+    SDL_Rect visible = clips_.empty() ? SDL_Rect{0, 0, outputW_, outputH_} : toPixels(clips_.back());
     ImageSpans xs = visibleImageSpans(r.x, r.x + r.w, visible.x, visible.x + visible.w, command.image->width);
     ImageSpans ys = visibleImageSpans(r.y, r.y + r.h, visible.y, visible.y + visible.h, command.image->height);
     if (xs.count == 0 || ys.count == 0) return;

@@ -350,39 +350,74 @@ INSTANTIATE_TEST_SUITE_P(Frames, ChangedArea, ::testing::ValuesIn(areaCases()),
 
 // Painting only the changed area over the old frame leaves exactly the
 // pixels a whole paint of the new frame makes.
+struct RepaintCase {
+    const char* name;
+    DrawList before, after;
+};
+
+// A picture of distinct stripes, shrunk into a rect at fractional pixels, as
+// a level button's drawn picture is at a window size other than the reference.
+std::shared_ptr<ImageData> stripes(int w, int h) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h),
+                                     static_cast<std::uint8_t>((x + y) % 2 * 255), 0xFF});
+    return ImageData::make(w, h, std::move(rgba));
+}
+
+std::vector<RepaintCase> repaintCases() {
+    std::vector<RepaintCase> cases;
+    {
+        RepaintCase c{"a pulse under a translucent square, a text changed", {}, {}};
+        c.before.clearColor = kBackground;
+        c.before.commands = {quad({0, 0, 200, 60}, kBlue), quad({20, 20, 40, 40}, kRed),
+                             text("翻 页", {90, 40, 60, 28}, Color::rgb(0xFFFFFF), 22),
+                             quad({30, 30, 100, 60}, Color{0, 1, 0, 0.5f})};
+        c.after = c.before;
+        c.after.commands[1] = quad({26, 24, 44, 44}, kRed);  // the pulse: bigger, under a translucent square
+        c.after.commands[2].text = "翻 页2";
+        cases.push_back(std::move(c));
+    }
+    {
+        // A clock ticking under a panel whose picture the changed area cuts.
+        RepaintCase c{"a shrunk picture cut by the changed area", {}, {}};
+        c.before.clearColor = kBackground;
+        c.before.commands = {quad({100, 30, 30, 20}, kRed), image(stripes(140, 140), {80.6f, 17.3f, 68.7f, 68.9f})};
+        c.after = c.before;
+        c.after.commands[0] = quad({100, 30, 30, 20}, kGreen);
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
 TEST(SdlPainter, PaintingTheChangedAreaMatchesAWholePaint) {
     FontService fonts;
     ASSERT_TRUE(fonts.hasFont());
     const Vec2 size{200, 120};
-    DrawList before;
-    before.clearColor = kBackground;
-    before.commands = {quad({0, 0, 200, 60}, kBlue), quad({20, 20, 40, 40}, kRed),
-                       text("翻 页", {90, 40, 60, 28}, Color::rgb(0xFFFFFF), 22),
-                       quad({30, 30, 100, 60}, Color{0, 1, 0, 0.5f})};
-    DrawList after = before;
-    after.commands[1] = quad({26, 24, 44, 44}, kRed);  // the pulse: bigger, under a translucent square
-    after.commands[2].text = "翻 页2";
-
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 200, 120, 32, SDL_PIXELFORMAT_RGBA32));
-    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
-    {
-        SdlPainter painter(renderer.get(), fonts);
-        painter.paint(before);
-        Rect area = changedArea(before, after, size);
-        ASSERT_GT(area.w, 0);
-        ASSERT_LT(area.w * area.h, size.x * size.y);
-        SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
-                        static_cast<int>(area.h)};
-        painter.paint(after, &pixels);
-        SDL_RenderFlush(renderer.get());
+    for (const RepaintCase& c : repaintCases()) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 200, 120, 32, SDL_PIXELFORMAT_RGBA32));
+        RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+        {
+            SdlPainter painter(renderer.get(), fonts);
+            painter.paint(c.before);
+            Rect area = changedArea(c.before, c.after, size);
+            ASSERT_GT(area.w, 0);
+            ASSERT_LT(area.w * area.h, size.x * size.y);
+            SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                            static_cast<int>(area.h)};
+            painter.paint(c.after, &pixels);
+            SDL_RenderFlush(renderer.get());
+        }
+        SurfacePtr whole = renderOffscreen(c.after, size, fonts);
+        ASSERT_TRUE(whole);
+        int differing = 0;
+        for (int y = 0; y < 120; ++y)
+            differing += std::memcmp(static_cast<char*>(target->pixels) + y * target->pitch,
+                                     static_cast<char*>(whole->pixels) + y * whole->pitch, 200 * 4) != 0;
+        EXPECT_EQ(differing, 0) << "rows that differ from a whole paint";
     }
-    SurfacePtr whole = renderOffscreen(after, size, fonts);
-    ASSERT_TRUE(whole);
-    int differing = 0;
-    for (int y = 0; y < 120; ++y)
-        differing += std::memcmp(static_cast<char*>(target->pixels) + y * target->pitch,
-                                 static_cast<char*>(whole->pixels) + y * whole->pitch, 200 * 4) != 0;
-    EXPECT_EQ(differing, 0) << "rows that differ from a whole paint";
 }
 
 }  // namespace
