@@ -1,10 +1,13 @@
 #include "tests/support/test_app.h"
 
+#include "engine/store/settings_service.h"
 #include "teen/panel_controy.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace testing_support {
 
@@ -50,6 +53,26 @@ void TestApp::frames(int n) {
 
 void TestApp::wait(float seconds) {
     frames(static_cast<int>(std::lround(seconds / program_->options().dt)));
+}
+
+bool TestApp::framesUntil(const std::function<bool()>& done, int most) {
+    for (int i = 0; i < most && !done(); ++i) frames(1);
+    return done();
+}
+
+bool TestApp::waitForServer(const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+void TestApp::pressKey(const std::string& name) {
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::Key;
+    e.key = name;
+    backend().inject(e);
 }
 
 void TestApp::play(Gesture gesture) {
@@ -100,6 +123,30 @@ std::vector<nlohmann::json> TestApp::analytics() const {
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
     return lines;
+}
+
+std::vector<std::string> TestApp::events(const std::string& id) const {
+    std::vector<std::string> labels;
+    for (const auto& line : analytics())
+        if (line.value("type", "") == "event" && line.value("id", "") == id) labels.push_back(line.value("label", ""));
+    return labels;
+}
+
+std::string TestApp::toast() { return active("GameRoot/Toast/Text") ? text("GameRoot/Toast/Text") : ""; }
+
+void TestApp::closeAdverts(int most) {
+    for (int i = 0; i < most && world().find("AdOverlay"); ++i) {
+        if (active("AdOverlay/CloseBtn")) tap("AdOverlay/CloseBtn");
+        else frames(1);
+    }
+}
+
+int TestApp::storedInt(const std::string& key, int fallback) {
+    return world().system<engine::SettingsService>()->store().getInt(key, fallback);
+}
+
+std::string TestApp::storedString(const std::string& key) {
+    return world().system<engine::SettingsService>()->store().getString(key, "");
 }
 
 }  // namespace testing_support

@@ -44,6 +44,13 @@ public:
 
     void frames(int n = 1);
     void wait(float seconds);
+    // Steps frames until `done` holds, `most` frames at the most; whether it held.
+    bool framesUntil(const std::function<bool()>& done, int most = 300);
+    // The same while a real server on loopback answers on its own time: a
+    // 5 ms pause after each frame, 600 frames (about 3 s) at the most.
+    bool waitForServer(const std::function<bool()>& done);
+    // Queues a key press (SDL name) for the next frame; steps none.
+    void pressKey(const std::string& name);
     // Taps the centre of the active object at `path`; fails the test (and
     // returns false) when it cannot.
     bool tap(const std::string& path);
@@ -59,6 +66,16 @@ public:
     const engine::DrawList& lastFrame() { return program_->runtime().lastFrame(); }
     // Every line of analytics.jsonl.
     std::vector<nlohmann::json> analytics() const;
+    // Labels of the analytics events with `id`, in order.
+    std::vector<std::string> events(const std::string& id) const;
+    // The toast showing ("" when none is).
+    std::string toast();
+    // Closes any advert on screen (tapping its close button once it shows),
+    // `most` frames at the most.
+    void closeAdverts(int most = 200);
+    // Values in the settings store.
+    int storedInt(const std::string& key, int fallback = 0);
+    std::string storedString(const std::string& key);
     // Puts the program on a wall clock the test sets (local date, hour,
     // weekday); set it before the first frame for start-up to see it.
     engine::ManualClock& clock();

@@ -1,8 +1,7 @@
 // The hint: a rewarded video through the scripted advert network, then the
 // stored solution one step at a time at 20 seconds a step.
-#include "ads/ads_control.h"
-#include "platform/ads/bytedance_ad_sdk.h"
 #include "tests/games/hbdd/support/hbdd_stage.h"
+#include "tests/support/rewarded_hint.h"
 
 #include <gtest/gtest.h>
 
@@ -13,43 +12,21 @@ using hbdd_test::HbddStage;
 using hbdd_test::Picture;
 using platform::AdKind;
 using platform::ShowOutcome;
+using testing_support::RewardedHintCase;
 
 constexpr const char* kHintBtn = "Canvas/StagePanel/Controls/TSBtn";
 constexpr const char* kNextStep = "Canvas/TSPanel/XybBtn";
 
-platform::BytedanceAdSdk& Network(HbddStage& stage) { return *stage.app().world().system<platform::BytedanceAdSdk>(); }
-
-// Steps frames until the rewarded video can be shown (the network loads it
-// on first asking).
-bool RewardReady(HbddStage& stage) {
-    for (int i = 0; i < 30; ++i) {
-        if (AdsControl::Instance && AdsControl::Instance->CanReward()) return true;
-        stage.app().frames(1);
-    }
-    return false;
-}
-
-// Asks for a hint, the video ending as `outcome`, and steps until it is over.
+// Asks for a hint, the video ending as `outcome`, and lets the level restart.
 void AskForHint(HbddStage& stage, ShowOutcome outcome) {
-    ASSERT_TRUE(RewardReady(stage));
-    Network(stage).simulation().scriptShow(AdKind::Rewarded, outcome);
-    ASSERT_TRUE(stage.app().tap(kHintBtn));
-    for (int i = 0; i < 20 && stage.app().world().find("AdOverlay"); ++i) stage.app().frames(1);
+    ASSERT_NO_FATAL_FAILURE(testing_support::AskForRewardedHint(stage.app(), kHintBtn, outcome));
     stage.app().frames(2);
 }
 
-struct HintCase {
-    const char* what;
-    bool adsOff;
-    ShowOutcome outcome;
-    bool granted;
-    const char* toast;
-};
-
-class HbddHintFlowTest : public ::testing::TestWithParam<HintCase> {};
+class HbddHintFlowTest : public ::testing::TestWithParam<RewardedHintCase> {};
 
 TEST_P(HbddHintFlowTest, OnlyAVideoWatchedToTheEndRestartsTheLevelWithTheHintPanel) {
-    const HintCase& c = GetParam();
+    const RewardedHintCase& c = GetParam();
     hbdd_test::StageSetup setup;
     setup.adsOff = c.adsOff;
     HbddStage stage(setup);
@@ -80,12 +57,8 @@ TEST_P(HbddHintFlowTest, OnlyAVideoWatchedToTheEndRestartsTheLevelWithTheHintPan
     EXPECT_EQ(stage.events("ADJL").size(), c.adsOff ? 0u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, HbddHintFlowTest,
-    ::testing::Values(HintCase{"WatchedToTheEnd", false, ShowOutcome::WatchToEnd, true, ""},
-                      HintCase{"ClosedEarly", false, ShowOutcome::CloseEarly, false, "观看广告未完成!"},
-                      HintCase{"NoAdvert", true, ShowOutcome::WatchToEnd, false, "暂无广告资源!"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, HbddHintFlowTest, ::testing::ValuesIn(testing_support::RewardedHintCases()),
+                         testing_support::RewardedHintCaseName);
 
 // Each step taps the next stored solution cell, costs exactly 20 seconds on
 // the clock shown, and can be undone; the last one passes the level with its
@@ -116,10 +89,10 @@ TEST(HbddHintStepsTest, EachStepCostsTwentySecondsAndIsUndoable) {
     // The steps go on from the next stored one regardless of the undo.
     for (std::size_t i = 1; i < solution.size(); ++i) ASSERT_TRUE(stage.app().tap(kNextStep));
     EXPECT_FALSE(stage.app().active("Canvas/GameOver")) << "the first step was undone, so the board is one tap off";
-    Network(stage).simulation().scriptShow(AdKind::Interstitial, ShowOutcome::Close);  // level 12's interstitial
+    testing_support::RewardedNetwork(stage.app()).scriptShow(AdKind::Interstitial, ShowOutcome::Close);  // level 12's interstitial
     stage.tapPlay(solution[0]);
     ASSERT_TRUE(stage.app().active("Canvas/GameOver"));
-    for (int i = 0; i < 20 && stage.app().world().find("AdOverlay"); ++i) stage.app().frames(1);
+    stage.app().framesUntil([&] { return !stage.app().world().find("AdOverlay"); }, 20);
     const int passed = stage.storedInt("BestScore_黑白迭代_12");
     EXPECT_GE(passed, before + 100) << "all five penalties are in the stored time";
     EXPECT_FALSE(stage.app().active("Canvas/TSPanel")) << "the pass hides the hint panel";

@@ -1,16 +1,13 @@
 // The home button: the game's result (highest level, the best times of
 // levels 1 to it summed) goes to the real leaderboard server, then the hub.
-#include "engine/net/http.h"
 #include "platform/device_id.h"
 #include "shell/core/game_data.h"
 #include "shell/rank/rank_control.h"
 #include "tests/games/hbdd/support/hbdd_stage.h"
+#include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace hbdd_home_submission_test {
 
@@ -38,26 +35,18 @@ TEST(HbddHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     auto& app = stage.app();
     // Let the start-up queries end first: the rank query (no result yet, rank 0)
     // may be sent only after another one answered.
-    for (int i = 0; i < 600 && (engine::Http::of(app.world()).inFlight() > 0 ||
-                                RankControl::Instance->Get(6).country_rank < 0); ++i) {
-        app.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::WaitForStartupQueries(app, 6);
 
     ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    for (int i = 0; i < 600 && RankControl::Instance->Get(6).country_rank != 3; ++i) {
-        app.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::WaitForCountryRank(app, 6, 3);
     EXPECT_EQ(RankControl::Instance->Get(6).country_rank, 3);
     EXPECT_EQ(app.text("Canvas/HubPanel/Page2/HBDD/RankText"), "全国:第 3名");
 
     // The server holds the device's result at that rank.
-    const std::string again = server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=6&city=&province=&key=" +
-                                         platform::DeviceId::Get());
+    const std::string again = server.rankOf(6, platform::DeviceId::Get());
     EXPECT_NE(again.find("\"country\":3"), std::string::npos) << again;
 }
 

@@ -1,7 +1,6 @@
 // Escape in 黑白无双 leaves for the hub as the home button does.
-#include "engine/backends/headless_backend.h"
-#include "shell/core/game_data.h"
 #include "tests/games/hbws/support/hbws_stage.h"
+#include "tests/support/hub_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +10,9 @@ TEST(HbwsEscapeTest, EscapeReturnsToTheHub) {
     hbws_test::HbwsStage stage;
     auto& app = stage.app();
     ASSERT_EQ(app.world().sceneIndex(), 7);
-    engine::InputEvent escape;
-    escape.kind = engine::InputEvent::Kind::Key;
-    escape.key = "Escape";
-    app.backend().inject(escape);
+    app.pressKey("Escape");
     app.frames(2);
-    EXPECT_EQ(app.world().sceneIndex(), 0);
-    EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    EXPECT_TRUE(app.active("Canvas/HubPanel")) << "the hub, not the program's end";
+    EXPECT_TRUE(testing_support::BackInTheHub(app));
 }
 
 }  // namespace hbws_escape_test

@@ -5,6 +5,7 @@
 #include "games/hbws/map_star.h"
 #include "shell/timer/time_manager.h"
 #include "tests/games/hbws/support/hbws_stage.h"
+#include "tests/support/rewarded_hint.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,12 @@ namespace hbws_hint_test {
 using hbws_test::CubePos;
 using hbws_test::HbwsStage;
 using platform::ShowOutcome;
+using testing_support::RewardedHintCase;
 
-struct HintCase {
-    const char* what;
-    bool adsOff;
-    ShowOutcome outcome;
-    bool granted;
-    const char* toast;
-};
-
-class HbwsHintFlowTest : public ::testing::TestWithParam<HintCase> {};
+class HbwsHintFlowTest : public ::testing::TestWithParam<RewardedHintCase> {};
 
 TEST_P(HbwsHintFlowTest, OnlyAVideoWatchedToTheEndRestartsTheLevelWithTheHintPanel) {
-    const HintCase& c = GetParam();
+    const RewardedHintCase& c = GetParam();
     hbws_test::StageSetup setup;
     setup.adsOff = c.adsOff;
     HbwsStage stage(setup);
@@ -54,12 +48,8 @@ TEST_P(HbwsHintFlowTest, OnlyAVideoWatchedToTheEndRestartsTheLevelWithTheHintPan
     EXPECT_EQ(stage.events("ADJL").size(), c.adsOff ? 0u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, HbwsHintFlowTest,
-    ::testing::Values(HintCase{"WatchedToTheEnd", false, ShowOutcome::WatchToEnd, true, ""},
-                      HintCase{"ClosedEarly", false, ShowOutcome::CloseEarly, false, "观看广告未完成!"},
-                      HintCase{"NoAdvert", true, ShowOutcome::WatchToEnd, false, "暂无广告资源!"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, HbwsHintFlowTest, ::testing::ValuesIn(testing_support::RewardedHintCases()),
+                         testing_support::RewardedHintCaseName);
 
 // Steps on layers 0, 0 and 2: the first press only switches to layer 0
 // (charged, "点击切换到:1层"), the next taps; a switch by hand is undone by

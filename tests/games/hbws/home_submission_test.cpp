@@ -1,16 +1,13 @@
 // Home: the game's result (highest level passed, all best times summed)
 // goes to the real leaderboard server, then the hub.
-#include "engine/net/http.h"
 #include "platform/device_id.h"
 #include "shell/core/game_data.h"
 #include "shell/rank/rank_control.h"
 #include "tests/games/hbws/support/hbws_stage.h"
+#include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace hbws_home_submission_test {
 
@@ -30,23 +27,15 @@ TEST(HbwsHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     setup.settings = {{"黑白无双levels", "{\"1\":\"40\",\"2\":\"12\",\"3\":\"55\"}"}, {"黑白无双play", 4}};
     hbws_test::HbwsStage stage(setup);
     auto& app = stage.app();
-    for (int i = 0; i < 600 && (engine::Http::of(app.world()).inFlight() > 0 ||
-                                RankControl::Instance->Get(7).country_rank < 0); ++i) {
-        app.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::WaitForStartupQueries(app, 7);
 
     ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    for (int i = 0; i < 600 && RankControl::Instance->Get(7).country_rank != 3; ++i) {
-        app.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::WaitForCountryRank(app, 7, 3);
     EXPECT_EQ(RankControl::Instance->Get(7).country_rank, 3);
-    const std::string held = server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=7&city=&province=&key=" +
-                                             platform::DeviceId::Get());
+    const std::string held = server.rankOf(7, platform::DeviceId::Get());
     EXPECT_NE(held.find("\"country\":3"), std::string::npos) << held;
 }
 

@@ -2,11 +2,11 @@
 // board on a fresh clock; home (and Escape) → the hub with nothing sent; a
 // launch from the hub always opens on the menu, while a reload of the scene
 // within the run starts the chosen mode at once.
-#include "engine/backends/headless_backend.h"
 #include "games/mhxw/mhxw_config.h"
 #include "shell/core/game_data.h"
 #include "shell/timer/time_manager.h"
 #include "tests/games/mhxw/support/mhxw_stage.h"
+#include "tests/support/hub_checks.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -101,14 +101,9 @@ TEST(MhxwNavigationTest, AReloadWithinTheRunStartsTheChosenModeAtOnce) {
 TEST(MhxwNavigationTest, EscapeReturnsToTheHub) {
     MhxwStage stage;
     stage.choose("sl6Btn");
-    engine::InputEvent escape;
-    escape.kind = engine::InputEvent::Kind::Key;
-    escape.key = "Escape";
-    stage.app().backend().inject(escape);
+    stage.app().pressKey("Escape");
     stage.app().frames(2);
-    EXPECT_EQ(stage.app().world().sceneIndex(), 0);
-    EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    EXPECT_TRUE(stage.app().active("Canvas/HubPanel")) << "the hub, not the program's end";
+    EXPECT_TRUE(testing_support::BackInTheHub(stage.app()));
 }
 
 }  // namespace mhxw_navigation_test

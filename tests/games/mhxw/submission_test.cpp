@@ -1,31 +1,24 @@
 // Contest results on the real leaderboard server: each contest sends the
 // best time stored before it, (n, old), or (0, 0) while that was under 3 s,
 // stores the better time, and shows the rank the server answers.
-#include "engine/net/http.h"
 #include "games/mhxw/game_controy.h"
 #include "platform/device_id.h"
-#include "shell/rank/rank_control.h"
 #include "shell/timer/time_manager.h"
 #include "tests/games/mhxw/support/mhxw_stage.h"
+#include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace mhxw_submission_test {
 
 using mhxw_test::MhxwStage;
 
-// Runs frames until no request is in flight (the server answers on loopback).
+// A frame, frames until no request is in flight (the server answers on
+// loopback), and one more for the answers to be taken in.
 void Settle(MhxwStage& stage) {
-    auto& http = engine::Http::of(stage.app().world());
-    for (int i = 0; i < 600; ++i) {
-        stage.app().frames(1);
-        if (http.inFlight() == 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    stage.app().frames(1);
+    testing_support::WaitForRequests(stage.app());
     stage.app().frames(1);
 }
 
@@ -86,8 +79,7 @@ TEST(MhxwSubmissionTest, EachContestSendsTheBestTimeStoredBeforeIt) {
         EXPECT_EQ(stage.storedInt(c.bestKey), c.best);
     }
     EXPECT_EQ(stage.storedInt("MaxLeve4"), 3);
-    const std::string rank = server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=4&city=&province=&key=" +
-                                             platform::DeviceId::Get());
+    const std::string rank = server.rankOf(4, platform::DeviceId::Get());
     EXPECT_NE(rank.find("\"country\":3"), std::string::npos) << rank;
 }
 

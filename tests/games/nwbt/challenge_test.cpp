@@ -2,31 +2,17 @@
 // seconds for each wrong submission, the panel between puzzles, and after
 // the third right answer the records and the submission to the real
 // leaderboard server; a new puzzle after the end continues the clock.
-#include "engine/net/http.h"
 #include "shell/rank/rank_control.h"
 #include "shell/timer/time_manager.h"
 #include "tests/games/nwbt/support/nwbt_stage.h"
+#include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
-#include <httplib.h>
-
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace nwbt_challenge_test {
 
 using nwbt_test::NwbtStage;
-
-bool SeedPlayer(const testing_support::PuzzleServerProcess& server, const std::string& key, int value1, int value2) {
-    httplib::Client client("127.0.0.1", server.port());
-    client.set_connection_timeout(5);
-    const std::string query = "/kvrt/save.php?plat_id=1&chnl_id=10002&game_id=1&city=&province=&key=" + key +
-                              "&value1=" + std::to_string(value1) + "&value2=" + std::to_string(value2);
-    auto answer = client.Get(query.c_str());
-    return answer && answer->status == 200;
-}
 
 // The clock at exactly `seconds`, with no fraction gathered towards the next.
 void SetClock(NwbtStage& stage, int seconds) {
@@ -34,26 +20,19 @@ void SetClock(NwbtStage& stage, int seconds) {
     TimeManager::nInstace->mTimeJud = 0;
 }
 
-void WaitFor(NwbtStage& stage, const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) {
-        stage.app().frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 TEST(NwbtChallengeTest, ThreePuzzlesOnOneClockWithPenaltiesThenRecordsAndTheLeaderboard) {
     testing_support::TempDir serverDir;
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
     // (1, 90) is better than the player's (1, 100) to come, (1, 120) worse.
-    ASSERT_TRUE(SeedPlayer(server, "better", 1, 90)) << server.log();
-    ASSERT_TRUE(SeedPlayer(server, "worse", 1, 120)) << server.log();
+    ASSERT_TRUE(server.seedResult(1, "better", 1, 90)) << server.log();
+    ASSERT_TRUE(server.seedResult(1, "worse", 1, 120)) << server.log();
 
     nwbt_test::StageSetup setup;
     setup.server = server.url();
     NwbtStage stage(setup);
     auto& app = stage.app();
-    WaitFor(stage, [&] { return engine::Http::of(app.world()).inFlight() == 0; });
+    testing_support::WaitForRequests(app);
     stage.choose("ChallengeBtn");
     EXPECT_TRUE(app.active("Canvas/TopBar/TZPanel"));
     EXPECT_EQ(app.text("Canvas/TopBar/TZPanel/ProgressText/Text"), "1/3");
@@ -103,7 +82,7 @@ TEST(NwbtChallengeTest, ThreePuzzlesOnOneClockWithPenaltiesThenRecordsAndTheLead
     EXPECT_EQ(stage.storedInt("MaxLeve1"), 1);
     EXPECT_EQ(stage.storedInt("BestScore_1_1"), 100);
     EXPECT_EQ(stage.storedInt("女娲补天OptimalTime1"), 100);
-    WaitFor(stage, [&] { return !app.text("Canvas/OverPanel/PMText").empty(); });
+    app.waitForServer([&] { return !app.text("Canvas/OverPanel/PMText").empty(); });
     EXPECT_EQ(app.text("Canvas/OverPanel/PMText"), "全国:第 2名");
     EXPECT_EQ(RankControl::Instance->Get(1).country_rank, 2);
     app.wait(1.5f);

@@ -1,9 +1,8 @@
 // Leaving 女娲补天: Escape and the home buttons go back to the hub; a new
 // launch from the hub starts at the mode choice again.
-#include "engine/backends/headless_backend.h"
-#include "shell/core/game_data.h"
 #include "shell/hub/scene_load.h"
 #include "tests/games/nwbt/support/nwbt_stage.h"
+#include "tests/support/hub_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +14,9 @@ TEST(NwbtEscapeTest, EscapeReturnsToTheHub) {
     NwbtStage stage;
     auto& app = stage.app();
     stage.choose("DifficultyBtn");
-    engine::InputEvent escape;
-    escape.kind = engine::InputEvent::Kind::Key;
-    escape.key = "Escape";
-    app.backend().inject(escape);
+    app.pressKey("Escape");
     app.frames(2);
-    EXPECT_EQ(app.world().sceneIndex(), 0);
-    EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    EXPECT_TRUE(app.active("Canvas/HubPanel"));
+    EXPECT_TRUE(testing_support::BackInTheHub(app));
 }
 
 TEST(NwbtEscapeTest, HomeButtonsLeaveAndTheNextLaunchShowsTheModeChoice) {

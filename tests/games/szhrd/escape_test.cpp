@@ -1,8 +1,7 @@
 // Escape and the home button leave 数值华容道 for the hub, during play and
 // at the start, while the size panel is in.
-#include "engine/backends/headless_backend.h"
-#include "shell/core/game_data.h"
 #include "tests/games/szhrd/support/szhrd_stage.h"
+#include "tests/support/hub_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +21,10 @@ TEST(SzhrdEscapeTest, EscapeAndHomeReturnToTheHub) {
         if (c.playing) stage.start(4);
         else ASSERT_TRUE(app.active("Canvas/BtnsPanel/StarGameClick3"));
         ASSERT_EQ(app.world().sceneIndex(), 2);
-        if (escape) {
-            engine::InputEvent key;
-            key.kind = engine::InputEvent::Kind::Key;
-            key.key = "Escape";
-            app.backend().inject(key);
-        } else {
-            ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
-        }
+        if (escape) app.pressKey("Escape");
+        else ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
         app.frames(2);
-        EXPECT_EQ(app.world().sceneIndex(), 0);
-        EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-        EXPECT_TRUE(app.active("Canvas/HubPanel"));
+        EXPECT_TRUE(testing_support::BackInTheHub(app));
     }
 }
 

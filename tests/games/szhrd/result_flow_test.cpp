@@ -8,34 +8,19 @@
 #include "platform/device_id.h"
 #include "shell/rank/rank_control.h"
 #include "tests/games/szhrd/support/szhrd_stage.h"
+#include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
 #include "tools/szhrd/seeded_deal.h"
 #include "tools/szhrd/solver.h"
 
-#include "engine/net/http.h"
 #include "engine/store/settings_service.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace szhrd_result_flow_test {
 
 using szhrd::TimerControy;
 using szhrd_test::SzhrdStage;
-
-std::string Query(const std::string& key) {
-    return "?plat_id=1&chnl_id=10002&game_id=2&city=&province=&key=" + key;
-}
-
-// Lets the leaderboard requests in flight end (the server answers on its own thread).
-void SettleRequests(SzhrdStage& stage) {
-    for (int i = 0; i < 600 && engine::Http::of(stage.app().world()).inFlight() > 0; ++i) {
-        stage.app().frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
 
 // Plays the solver's shortest taps on the 3 × 3 board in play.
 void SolveThreeByThree(SzhrdStage& stage) {
@@ -55,7 +40,7 @@ TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTh
     szhrd_test::StageSetup setup;
     setup.server = server.url();
     SzhrdStage stage(setup);
-    SettleRequests(stage);
+    testing_support::WaitForRequests(stage.app());
 
     constexpr std::uint64_t kSeed = 20260611;
     stage.app().world().random().reseed(kSeed);
@@ -81,9 +66,9 @@ TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTh
     EXPECT_EQ(stage.storedInt("time3"), 0) << "the clock stopped";
 
     // The first solve of the size submitted (0, 0): nothing to rank.
-    SettleRequests(stage);
+    testing_support::WaitForRequests(stage.app());
     const std::string device = platform::DeviceId::Get();
-    EXPECT_NE(server.get("/kvrt/rank.php" + Query(device)).find("\"country\":0"), std::string::npos);
+    EXPECT_NE(server.rankOf(2, device).find("\"country\":0"), std::string::npos);
 
     // Others around the first time; a second, slower solve submits (3, first):
     // only (4, 1000) and (3, first − 1) rank above it, while its own time would
@@ -101,12 +86,9 @@ TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTh
     EXPECT_GT(szhrd::GameOverControy::nInstace->dicTime, first + 1);
     EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/DicTime"),
               "当局耗时:  " + TimerControy::TImeConversion(szhrd::GameOverControy::nInstace->dicTime));
-    for (int i = 0; i < 600 && RankControl::Instance->Get(2).country_rank != 3; ++i) {
-        stage.app().frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::WaitForCountryRank(stage.app(), 2, 3);
     EXPECT_EQ(RankControl::Instance->Get(2).country_rank, 3);
-    EXPECT_NE(server.get("/kvrt/rank.php" + Query(device)).find("\"country\":3"), std::string::npos);
+    EXPECT_NE(server.rankOf(2, device).find("\"country\":3"), std::string::npos);
 }
 
 TEST(SzhrdResultFlowTest, NextOnTheLargestBoardStaysThereAndRestartClearsTimeAndSave) {

@@ -1,16 +1,13 @@
 // Home: the game's result (the highest level passed, every best time summed)
 // goes to the real leaderboard server, then the hub; Escape goes home too.
-#include "engine/net/http.h"
 #include "platform/device_id.h"
 #include "shell/core/game_data.h"
 #include "shell/rank/rank_control.h"
 #include "tests/games/szlx/support/szlx_stage.h"
+#include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace szlx_home_submission_test {
 
@@ -31,23 +28,15 @@ TEST(SzlxHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     setup.settings["SZLXlevels"] = R"({"1":"40","3":"55"})";
     SzlxStage stage(setup);
     auto& app = stage.app();
-    for (int i = 0; i < 600 && (engine::Http::of(app.world()).inFlight() > 0 ||
-                                RankControl::Instance->Get(8).country_rank < 0); ++i) {
-        app.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::WaitForStartupQueries(app, 8);
     ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    for (int i = 0; i < 600 && RankControl::Instance->Get(8).country_rank != 3; ++i) {
-        app.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::WaitForCountryRank(app, 8, 3);
     EXPECT_EQ(RankControl::Instance->Get(8).country_rank, 3);
     EXPECT_EQ(app.text("Canvas/HubPanel/Page2/SZLX/RankText"), "全国:第 3名");
-    const std::string again = server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=8&city=&province=&key=" +
-                                              platform::DeviceId::Get());
+    const std::string again = server.rankOf(8, platform::DeviceId::Get());
     EXPECT_NE(again.find("\"country\":3"), std::string::npos) << again;
 }
 

@@ -2,27 +2,18 @@
 // to the real leaderboard server as game 5, then the hub shows. Best times
 // for modes 1, 2 and 4 (40, 75, 130) send (5, 7, 245); the server ranks that
 // third among results around it, which only those exact values give.
-#include "engine/net/http.h"
 #include "platform/device_id.h"
-#include "shell/core/game_data.h"
 #include "shell/rank/rank_control.h"
 #include "tests/games/xzpt/support/xzpt_stage.h"
+#include "tests/support/hub_checks.h"
+#include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <tuple>
 
 namespace xzpt_home_submission_test {
-
-void FramesUntil(testing_support::TestApp& app, const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) {
-        app.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
 
 TEST(XzptHomeSubmissionTest, HomeSendsTheModesAndTheirTimesSummedThenShowsTheHub) {
     testing_support::TempDir serverDir;
@@ -37,21 +28,16 @@ TEST(XzptHomeSubmissionTest, HomeSendsTheModesAndTheirTimesSummedThenShowsTheHub
     setup.settings["XZPT_levels"] = R"({"1":"40","2":"75","4":"130"})";
     xzpt_test::XzptStage s(setup);
     auto& app = s.app();
-    FramesUntil(app, [&] {
-        return engine::Http::of(app.world()).inFlight() == 0 && RankControl::Instance->Get(5).country_rank >= 0;
-    });
+    testing_support::WaitForStartupQueries(app, 5);
 
     // From the stage screen, as a player leaves mid-stage.
     s.play(xzpt_test::GameMode::Show6X6);
     ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
     app.frames(2);
-    EXPECT_EQ(app.world().sceneIndex(), 0);
-    EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    EXPECT_TRUE(app.active("Canvas/HubPanel"));
-    FramesUntil(app, [] { return RankControl::Instance->Get(5).country_rank == 3; });
+    EXPECT_TRUE(testing_support::BackInTheHub(app));
+    testing_support::WaitForCountryRank(app, 5, 3);
     EXPECT_EQ(RankControl::Instance->Get(5).country_rank, 3);
-    const std::string mine = server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=5&city=&province=&key=" +
-                                             platform::DeviceId::Get());
+    const std::string mine = server.rankOf(5, platform::DeviceId::Get());
     EXPECT_NE(mine.find("\"country\":3"), std::string::npos) << mine;
 }
 

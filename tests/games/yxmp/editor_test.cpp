@@ -1,6 +1,5 @@
 // The stage editor, reachable only with an authoring root: create, choose,
 // set, keys D and A, try, and save under a number typed as digits only.
-#include "engine/backends/headless_backend.h"
 #include "engine/ui/input_field.h"
 #include "games/yxmp/data_handler.h"
 #include "games/yxmp/edit_control.h"
@@ -56,10 +55,7 @@ protected:
         ASSERT_TRUE(app().tap(kEditor + "SetBtn"));
     }
     void key(const std::string& name) {
-        engine::InputEvent e;
-        e.kind = engine::InputEvent::Kind::Key;
-        e.key = name;
-        app().backend().inject(e);
+        app().pressKey(name);
         app().frames(1);
     }
     std::vector<std::string> filesUnderRoot() {

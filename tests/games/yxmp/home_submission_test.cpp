@@ -1,11 +1,10 @@
 // Home: (3, MaxPass, Times) goes to the real leaderboard server, then the
 // hub; Escape leaves the same way.
-#include "engine/backends/headless_backend.h"
-#include "engine/net/http.h"
 #include "platform/device_id.h"
 #include "shell/core/game_data.h"
 #include "shell/rank/rank_control.h"
 #include "tests/games/yxmp/support/yxmp_stage.h"
+#include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
 
 #include <gtest/gtest.h>
@@ -31,18 +30,15 @@ TEST(YxmpHomeSubmissionTest, HomeSendsTheHighestStagePassedAndTheSummedBestTimes
     auto& app = stage.app();
     // The start-up queries end first, so the rank query comes after the
     // submission.
-    stage.runUntil([&] {
-        return engine::Http::of(app.world()).inFlight() == 0 && RankControl::Instance->Get(3).country_rank >= 0;
-    });
+    testing_support::WaitForStartupQueries(app, 3);
     ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    stage.runUntil([] { return RankControl::Instance->Get(3).country_rank == 3; });
+    testing_support::WaitForCountryRank(app, 3, 3);
     EXPECT_EQ(RankControl::Instance->Get(3).country_rank, 3);
     EXPECT_EQ(app.text("Canvas/HubPanel/Page1/YXMP/RankText"), "全国:第 3名");
-    const std::string held =
-        server.get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=3&city=&province=&key=" + platform::DeviceId::Get());
+    const std::string held = server.rankOf(3, platform::DeviceId::Get());
     EXPECT_NE(held.find("\"country\":3"), std::string::npos) << held;
 }
 
@@ -50,10 +46,7 @@ TEST(YxmpEscapeTest, EscapeReturnsToTheHub) {
     YxmpStage stage;
     auto& app = stage.app();
     ASSERT_EQ(app.world().sceneIndex(), 3);
-    engine::InputEvent escape;
-    escape.kind = engine::InputEvent::Kind::Key;
-    escape.key = "Escape";
-    app.backend().inject(escape);
+    app.pressKey("Escape");
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_TRUE(app.active("Canvas/HubPanel")) << "the hub, not the program's end";

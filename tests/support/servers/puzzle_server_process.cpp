@@ -65,4 +65,8 @@ bool PuzzleServerProcess::seedResult(int game, const std::string& key, int value
                 .empty();
 }
 
+std::string PuzzleServerProcess::rankOf(int game, const std::string& key) const {
+    return get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=" + std::to_string(game) + "&city=&province=&key=" + key);
+}
+
 }  // namespace testing_support

@@ -29,6 +29,8 @@ public:
     // Another player's result (key, value1, value2) in game `game`, as a
     // fixture; false when the server refused it.
     bool seedResult(int game, const std::string& key, int value1, int value2) const;
+    // The server's rank answer for player `key` in game `game` ("" when it refused).
+    std::string rankOf(int game, const std::string& key) const;
     // Ends the server now (SIGKILL) and reaps it.
     void stop() { process_->kill_now(); }
 

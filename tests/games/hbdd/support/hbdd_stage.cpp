@@ -1,7 +1,6 @@
 #include "tests/games/hbdd/support/hbdd_stage.h"
 
 #include "engine/runtime/locate.h"
-#include "engine/store/settings_service.h"
 #include "games/hbdd/l_item_controy.h"
 #include "games/hbdd/map_controy.h"
 #include "shell/timer/time_manager.h"
@@ -12,27 +11,10 @@
 
 namespace hbdd_test {
 
-namespace fs = std::filesystem;
-
-FixtureResources::FixtureResources(const std::map<int, std::string>& levels) {
-    const fs::path shipped = PUZZLES_RESOURCE_DIR;
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Gamehbdd") fs::create_symlink(entry.path(), dir_.path() / entry.path().filename());
-    fs::create_directory(dir_.path() / "Gamehbdd");
-    for (const auto& entry : fs::directory_iterator(shipped / "Gamehbdd"))
-        fs::create_symlink(entry.path(), dir_.path() / "Gamehbdd" / entry.path().filename());
-    for (const auto& [n, text] : levels) {
-        const fs::path file = dir_.path() / "Gamehbdd" / ("Map" + std::to_string(n) + ".json");
-        fs::remove(file);
-        std::ofstream(file) << text;
-    }
-}
-
-HbddStage::HbddStage(StageSetup setup) : savedSettings_(AppSettings::current()) {
-    AppSettings::current().adsFillRate = 1;
-    AppSettings::current().adsLoadDelay = 0;
-    AppSettings::current().adsOff = setup.adsOff;
-    if (!setup.levels.empty()) resources_ = std::make_unique<FixtureResources>(setup.levels);
+HbddStage::HbddStage(StageSetup setup) : adverts_(setup.adsOff) {
+    if (!setup.levels.empty())
+        resources_ = std::make_unique<testing_support::FixtureResources>(
+            "Gamehbdd", testing_support::NumberedFiles{"Map", ".json"}, setup.levels);
     app_ = std::make_unique<testing_support::TestApp>([&](ProgramOptions& o) {
         o.scene = 6;
         o.server = o.geo = setup.server;
@@ -41,11 +23,6 @@ HbddStage::HbddStage(StageSetup setup) : savedSettings_(AppSettings::current()) 
         std::ofstream(o.dataDir / "settings.json") << setup.settings.dump();
     });
     app_->frames(3);  // GameControl starts, then the cells register
-}
-
-HbddStage::~HbddStage() {
-    app_.reset();
-    AppSettings::current() = savedSettings_;
 }
 
 int HbddStage::size() { return hbdd::MapControy::nInstace->MapNumber; }
@@ -97,24 +74,9 @@ void HbddStage::playSolution() {
 
 int HbddStage::storedTime() { return storedInt("time6"); }
 
-int HbddStage::storedInt(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getInt(key, 0);
-}
-
 std::string HbddStage::shownTime() { return app_->text("Canvas/StagePanel/Time/Text"); }
 
 std::string HbddStage::TimeText(int seconds) { return TimeManager::TImeConversion(seconds); }
-
-std::string HbddStage::toast() {
-    return app_->active("GameRoot/Toast/Text") ? app_->text("GameRoot/Toast/Text") : "";
-}
-
-std::vector<std::string> HbddStage::events(const std::string& id) {
-    std::vector<std::string> labels;
-    for (const auto& line : app_->analytics())
-        if (line.value("type", "") == "event" && line.value("id", "") == id) labels.push_back(line.value("label", ""));
-    return labels;
-}
 
 std::string LevelText(const Picture& black, const std::vector<CellPos>& solution) {
     const int n = static_cast<int>(black.size());

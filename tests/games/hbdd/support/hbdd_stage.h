@@ -5,7 +5,8 @@
 // helpers to read and tap the boards.
 #include "games/hbdd/game_control.h"
 #include "games/hbdd/level_file.h"
-#include "shell/core/app_settings.h"
+#include "tests/support/fixture_resources.h"
+#include "tests/support/quick_adverts.h"
 #include "tests/support/test_app.h"
 
 #include <nlohmann/json.hpp>
@@ -32,20 +33,9 @@ struct StageSetup {
     std::string server = "http://127.0.0.1:9";           // nothing listens there
 };
 
-// A resource root that is the shipped one with some level files replaced.
-class FixtureResources {
-public:
-    explicit FixtureResources(const std::map<int, std::string>& levels);
-    const std::filesystem::path& path() const { return dir_.path(); }
-
-private:
-    testing_support::TempDir dir_;
-};
-
 class HbddStage {
 public:
     explicit HbddStage(StageSetup setup = {});
-    ~HbddStage();
 
     testing_support::TestApp& app() { return *app_; }
     hbdd::GameControl& game() { return *hbdd::GameControl::nInstace; }
@@ -67,18 +57,16 @@ public:
     std::string shownTime();
     // A time as the game shows it.
     static std::string TimeText(int seconds);
-    // The toast showing ("" when none is).
-    std::string toast();
-    // Labels of the analytics events with `id`, in order.
-    std::vector<std::string> events(const std::string& id);
-    int storedInt(const std::string& key);
+    std::string toast() { return app_->toast(); }
+    std::vector<std::string> events(const std::string& id) { return app_->events(id); }
+    int storedInt(const std::string& key) { return app_->storedInt(key); }
 
 private:
     void tapCell(bool playBoard, CellPos p);
     Picture picture(bool playBoard);
 
-    std::unique_ptr<FixtureResources> resources_;
-    AppSettings savedSettings_;
+    std::unique_ptr<testing_support::FixtureResources> resources_;
+    testing_support::QuickAdverts adverts_;
     std::unique_ptr<testing_support::TestApp> app_;
 };
 

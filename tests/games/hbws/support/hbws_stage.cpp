@@ -1,7 +1,5 @@
 #include "tests/games/hbws/support/hbws_stage.h"
 
-#include "ads/ads_control.h"
-#include "engine/store/settings_service.h"
 #include "games/hbws/cube_item.h"
 #include "games/hbws/l_control.h"
 #include "games/hbws/l_item_controy.h"
@@ -9,8 +7,8 @@
 #include "games/hbws/show_xs.h"
 #include "games/hbws/xs_control.h"
 #include "games/hbws/xs_item.h"
-#include "platform/ads/bytedance_ad_sdk.h"
 #include "shell/timer/time_manager.h"
+#include "tests/support/rewarded_hint.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +16,10 @@
 
 namespace hbws_test {
 
-namespace fs = std::filesystem;
-
-FixtureResources::FixtureResources(const std::map<int, std::string>& levels) {
-    const fs::path shipped = PUZZLES_RESOURCE_DIR;
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Gamehbws")
-            fs::create_symlink(entry.path(), dir_.path() / entry.path().filename());
-    fs::create_directory(dir_.path() / "Gamehbws");
-    for (const auto& entry : fs::directory_iterator(shipped / "Gamehbws"))
-        fs::create_symlink(entry.path(), dir_.path() / "Gamehbws" / entry.path().filename());
-    for (const auto& [n, text] : levels) {
-        const fs::path file = dir_.path() / "Gamehbws" / ("CubeMap" + std::to_string(n) + ".json");
-        fs::remove(file);
-        std::ofstream(file) << text;
-    }
-}
-
-HbwsStage::HbwsStage(StageSetup setup) : savedSettings_(AppSettings::current()) {
-    AppSettings::current().adsFillRate = 1;
-    AppSettings::current().adsLoadDelay = 0;
-    AppSettings::current().adsOff = setup.adsOff;
-    if (!setup.levels.empty()) resources_ = std::make_unique<FixtureResources>(setup.levels);
+HbwsStage::HbwsStage(StageSetup setup) : adverts_(setup.adsOff) {
+    if (!setup.levels.empty())
+        resources_ = std::make_unique<testing_support::FixtureResources>(
+            "Gamehbws", testing_support::NumberedFiles{"CubeMap", ".json"}, setup.levels);
     app_ = std::make_unique<testing_support::TestApp>([&](ProgramOptions& o) {
         o.scene = 7;
         o.server = o.geo = setup.server;
@@ -48,11 +28,6 @@ HbwsStage::HbwsStage(StageSetup setup) : savedSettings_(AppSettings::current()) 
         std::ofstream(o.dataDir / "settings.json") << setup.settings.dump();
     });
     app_->frames(4);  // GameControl starts, the block, then its layer maps and the click panel
-}
-
-HbwsStage::~HbwsStage() {
-    app_.reset();
-    AppSettings::current() = savedSettings_;
 }
 
 void HbwsStage::load(int n) {
@@ -128,54 +103,16 @@ bool HbwsStage::pressLayer(int layer) {
     return app_->tap(std::string(kColumn) + "/LayerBtn" + std::to_string(button));
 }
 
-platform::AdSimulation& HbwsStage::adverts() {
-    return app_->world().system<platform::BytedanceAdSdk>()->simulation();
-}
+platform::AdSimulation& HbwsStage::adverts() { return testing_support::RewardedNetwork(*app_); }
 
 void HbwsStage::askForHint(platform::ShowOutcome outcome) {
-    bool ready = false;
-    for (int i = 0; i < 30 && !ready; ++i) {
-        ready = AdsControl::Instance && AdsControl::Instance->CanReward();
-        if (!ready) app_->frames(1);
-    }
-    ASSERT_TRUE(ready) << "no rewarded video came";
-    adverts().scriptShow(platform::AdKind::Rewarded, outcome);
-    ASSERT_TRUE(app_->tap(kHintBtn));
-    for (int i = 0; i < 20 && app_->world().find("AdOverlay"); ++i) app_->frames(1);
+    ASSERT_NO_FATAL_FAILURE(testing_support::AskForRewardedHint(*app_, kHintBtn, outcome));
     app_->frames(3);  // the reloaded block comes alive
-}
-
-void HbwsStage::closeAdverts() {
-    for (int i = 0; i < 200 && app_->world().find("AdOverlay"); ++i) {
-        if (app_->active("AdOverlay/CloseBtn")) app_->tap("AdOverlay/CloseBtn");
-        else app_->frames(1);
-    }
 }
 
 int HbwsStage::storedTime() { return storedInt("time7"); }
 
-int HbwsStage::storedInt(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getInt(key, 0);
-}
-
-std::string HbwsStage::storedString(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getString(key, "");
-}
-
-std::string HbwsStage::toast() {
-    return app_->active("GameRoot/Toast/Text") ? app_->text("GameRoot/Toast/Text") : "";
-}
-
-void HbwsStage::waitOutToast() {
-    for (int i = 0; i < 200 && !toast().empty(); ++i) app_->frames(1);
-}
-
-std::vector<std::string> HbwsStage::events(const std::string& id) {
-    std::vector<std::string> labels;
-    for (const auto& line : app_->analytics())
-        if (line.value("type", "") == "event" && line.value("id", "") == id) labels.push_back(line.value("label", ""));
-    return labels;
-}
+void HbwsStage::waitOutToast() { app_->framesUntil([&] { return toast().empty(); }, 200); }
 
 std::string HbwsStage::TimeText(int seconds) { return TimeManager::TImeConversion(seconds); }
 

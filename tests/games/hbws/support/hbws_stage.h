@@ -7,7 +7,8 @@
 #include "games/hbws/game_control.h"
 #include "games/hbws/level_file.h"
 #include "platform/ads/ad_simulation.h"
-#include "shell/core/app_settings.h"
+#include "tests/support/fixture_resources.h"
+#include "tests/support/quick_adverts.h"
 #include "tests/support/test_app.h"
 
 #include <nlohmann/json.hpp>
@@ -42,20 +43,9 @@ struct StageSetup {
     std::string server = "http://127.0.0.1:9";           // nothing listens there
 };
 
-// A resource root that is the shipped one with some level files replaced.
-class FixtureResources {
-public:
-    explicit FixtureResources(const std::map<int, std::string>& levels);
-    const std::filesystem::path& path() const { return dir_.path(); }
-
-private:
-    testing_support::TempDir dir_;
-};
-
 class HbwsStage {
 public:
     explicit HbwsStage(StageSetup setup = {});
-    ~HbwsStage();
 
     testing_support::TestApp& app() { return *app_; }
     hbws::GameControl& game() { return *hbws::GameControl::nInstace; }
@@ -84,21 +74,21 @@ public:
     void askForHint(platform::ShowOutcome outcome);
     platform::AdSimulation& adverts();
     // Closes any advert on screen.
-    void closeAdverts();
+    void closeAdverts() { app_->closeAdverts(200); }
 
     // The play timer's stored count of this game.
     int storedTime();
-    int storedInt(const std::string& key);
-    std::string storedString(const std::string& key);
-    std::string toast();
+    int storedInt(const std::string& key) { return app_->storedInt(key); }
+    std::string storedString(const std::string& key) { return app_->storedString(key); }
+    std::string toast() { return app_->toast(); }
     // Waits until no toast shows.
     void waitOutToast();
-    std::vector<std::string> events(const std::string& id);
+    std::vector<std::string> events(const std::string& id) { return app_->events(id); }
     static std::string TimeText(int seconds);
 
 private:
-    std::unique_ptr<FixtureResources> resources_;
-    AppSettings savedSettings_;
+    std::unique_ptr<testing_support::FixtureResources> resources_;
+    testing_support::QuickAdverts adverts_;
     std::unique_ptr<testing_support::TestApp> app_;
 };
 

@@ -1,6 +1,5 @@
 #include "tests/games/mhxw/support/mhxw_stage.h"
 
-#include "engine/store/settings_service.h"
 #include "games/mhxw/board_layout.h"
 #include "games/mhxw/img_controy.h"
 #include "games/mhxw/item_controy.h"
@@ -13,10 +12,7 @@
 
 namespace mhxw_test {
 
-MhxwStage::MhxwStage(StageSetup setup) : savedSettings_(AppSettings::current()) {
-    AppSettings::current().adsFillRate = 1;
-    AppSettings::current().adsLoadDelay = 0;
-    AppSettings::current().adsOff = setup.adsOff;
+MhxwStage::MhxwStage(StageSetup setup) : adverts_(setup.adsOff) {
     // The mode outlives scenes within a run; every stage starts as a launch does.
     mhxw::GameConfig::InitConfig();
     mhxw::GameConfig::gzNumer = 4;
@@ -28,11 +24,6 @@ MhxwStage::MhxwStage(StageSetup setup) : savedSettings_(AppSettings::current()) 
         std::ofstream(o.dataDir / "settings.json") << setup.settings.dump();
     });
     app_->frames(2);
-}
-
-MhxwStage::~MhxwStage() {
-    app_.reset();
-    AppSettings::current() = savedSettings_;
 }
 
 void MhxwStage::choose(const std::string& button) {
@@ -94,27 +85,7 @@ void MhxwStage::setTime(int seconds) { TimeManager::nInstace->SetTimer(4, second
 
 std::string MhxwStage::shownTime() { return app_->text("Canvas/TimeBox/timeTxt"); }
 
-std::string MhxwStage::toast() {
-    return app_->active("GameRoot/Toast/Text") ? app_->text("GameRoot/Toast/Text") : "";
-}
-
-int MhxwStage::storedInt(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getInt(key, 0);
-}
-
-void MhxwStage::closeAdverts() {
-    for (int i = 0; i < 300 && app_->world().find("AdOverlay"); ++i) {
-        if (app_->active("AdOverlay/CloseBtn")) app_->tap("AdOverlay/CloseBtn");
-        else app_->frames(1);
-    }
-}
-
-int MhxwStage::advertRequests() {
-    int n = 0;
-    for (const auto& line : app_->analytics())
-        n += line.value("type", "") == "event" && line.value("id", "") == "AdGain";
-    return n;
-}
+int MhxwStage::advertRequests() { return static_cast<int>(app_->events("AdGain").size()); }
 
 void MhxwStage::press(const std::string& button) {
     const std::string phase = button == "StartBtn" ? "mpckImgPanel" : "yxPanel";

@@ -5,7 +5,7 @@
 // beforehand, and helpers to read, colour and swipe the board.
 #include "games/mhxw/map_controy.h"
 #include "games/mhxw/rules.h"
-#include "shell/core/app_settings.h"
+#include "tests/support/quick_adverts.h"
 #include "tests/support/test_app.h"
 
 #include <nlohmann/json.hpp>
@@ -31,7 +31,6 @@ struct StageSetup {
 class MhxwStage {
 public:
     explicit MhxwStage(StageSetup setup = {});
-    ~MhxwStage();
 
     testing_support::TestApp& app() { return *app_; }
     mhxw::MapControy* map() { return mhxw::MapControy::nInstace.get(); }
@@ -55,11 +54,10 @@ public:
     int storedTime();
     void setTime(int seconds);
     std::string shownTime();
-    // The toast showing ("" when none is).
-    std::string toast();
-    int storedInt(const std::string& key);
+    std::string toast() { return app_->toast(); }
+    int storedInt(const std::string& key) { return app_->storedInt(key); }
     // Closes any advert on screen (waiting for its close button).
-    void closeAdverts();
+    void closeAdverts() { app_->closeAdverts(300); }
     // Interstitial requests made so far (analytics "AdGain" events).
     int advertRequests();
     // Taps a button of the blind-push panel: "StartBtn", "TJBtn", "CKBtn".
@@ -68,7 +66,7 @@ public:
     std::string overText(const std::string& name);
 
 private:
-    AppSettings savedSettings_;
+    testing_support::QuickAdverts adverts_;
     std::unique_ptr<testing_support::TestApp> app_;
 };
 

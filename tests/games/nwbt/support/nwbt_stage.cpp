@@ -1,16 +1,12 @@
 #include "tests/games/nwbt/support/nwbt_stage.h"
 
-#include "engine/store/settings_service.h"
 #include "shell/timer/time_manager.h"
 
 #include <gtest/gtest.h>
 
 namespace nwbt_test {
 
-NwbtStage::NwbtStage(StageSetup setup) : savedSettings_(AppSettings::current()) {
-    AppSettings::current().adsFillRate = 1;
-    AppSettings::current().adsLoadDelay = 0;
-    AppSettings::current().adsOff = setup.adsOff;
+NwbtStage::NwbtStage(StageSetup setup) : adverts_(setup.adsOff) {
     NWBT::NWBTData::InitData();  // as the hub's launch does
     app_ = std::make_unique<testing_support::TestApp>([&](ProgramOptions& o) {
         o.scene = 1;
@@ -22,7 +18,6 @@ NwbtStage::NwbtStage(StageSetup setup) : savedSettings_(AppSettings::current()) 
 
 NwbtStage::~NwbtStage() {
     app_.reset();
-    AppSettings::current() = savedSettings_;
     NWBT::NWBTData::InitData();
     NWBT::NWBTData::InitTZData();
 }
@@ -78,10 +73,6 @@ std::string NwbtStage::takePrompt() {
         app_->text("GameRoot/UpperCanvas/TSPanel/title") + " / " + app_->text("GameRoot/UpperCanvas/TSPanel/Body");
     app_->tap("GameRoot/UpperCanvas/TSPanel/CloseBtn");
     return shown;
-}
-
-int NwbtStage::storedInt(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getInt(key, 0);
 }
 
 void NwbtStage::setTime(int seconds) { TimeManager::nInstace->SetTimer(1, seconds); }

@@ -8,7 +8,7 @@
 #include "games/nwbt/map_control.h"
 #include "games/nwbt/nwbt_data.h"
 #include "games/nwbt/opt_control.h"
-#include "shell/core/app_settings.h"
+#include "tests/support/quick_adverts.h"
 #include "tests/support/test_app.h"
 #include "tools/nwbt/stage_proof.h"
 
@@ -51,14 +51,14 @@ public:
     // Closes the tip panel when it shows; its "title / body" before closing ("" when hidden).
     std::string takePrompt();
 
-    int storedInt(const std::string& key);
+    int storedInt(const std::string& key) { return app_->storedInt(key); }
     void setTime(int seconds);
     int time();
 
     static std::string CandidatePath(int position);
 
 private:
-    AppSettings savedSettings_;
+    testing_support::QuickAdverts adverts_;
     std::unique_ptr<testing_support::TestApp> app_;
 };
 

@@ -107,12 +107,7 @@ class EscapeLeaves : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(EscapeLeaves, ToTheHubWithNothingLeft) {
     SlideboxStage stage;
     GetParam().reachScreen(stage);
-    for (int i = 0; i < 2; ++i) {
-        engine::InputEvent escape;
-        escape.kind = engine::InputEvent::Kind::Key;
-        escape.key = "Escape";
-        stage.app.backend().inject(escape);
-    }
+    for (int i = 0; i < 2; ++i) stage.app.pressKey("Escape");
     stage.app.frames(2);
     EXPECT_EQ(stage.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);

@@ -1,27 +1,18 @@
 #include "tests/games/szhrd/support/szhrd_stage.h"
 
-#include "engine/store/settings_service.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 namespace szhrd_test {
 
-SzhrdStage::SzhrdStage(StageSetup setup) : savedSettings_(AppSettings::current()) {
-    AppSettings::current().adsFillRate = 1;
-    AppSettings::current().adsLoadDelay = 0;
+SzhrdStage::SzhrdStage(StageSetup setup) {
     app_ = std::make_unique<testing_support::TestApp>([&](ProgramOptions& o) {
         o.scene = 2;
         o.server = o.geo = setup.server;
         std::ofstream(o.dataDir / "settings.json") << setup.settings.dump();
     });
     app_->frames(3);
-}
-
-SzhrdStage::~SzhrdStage() {
-    app_.reset();
-    AppSettings::current() = savedSettings_;
 }
 
 void SzhrdStage::start(int n) {
@@ -38,31 +29,9 @@ void SzhrdStage::tap(int p) {
     app_->wait(0.25f);
 }
 
-void SzhrdStage::closeAdvert() {
-    for (int i = 0; i < 200 && app_->world().find("AdOverlay"); ++i) {
-        if (app_->active("AdOverlay/CloseBtn")) app_->tap("AdOverlay/CloseBtn");
-        else app_->frames(1);
-    }
-}
-
 void SzhrdStage::press(const std::string& path) {
     app_->tap(path);
     app_->wait(0.6f);
-}
-
-int SzhrdStage::storedInt(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getInt(key, 0);
-}
-
-std::string SzhrdStage::storedString(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getString(key, "");
-}
-
-std::vector<std::string> SzhrdStage::events(const std::string& id) {
-    std::vector<std::string> labels;
-    for (const auto& line : app_->analytics())
-        if (line.value("type", "") == "event" && line.value("id", "") == id) labels.push_back(line.value("label", ""));
-    return labels;
 }
 
 szhrd::Board BoardWithEmptyAt(int n, int empty) {

@@ -4,7 +4,7 @@
 // settings store, and helpers to start a size, tap tiles and read the board.
 #include "games/szhrd/game_controy.h"
 #include "games/szhrd/rules.h"
-#include "shell/core/app_settings.h"
+#include "tests/support/quick_adverts.h"
 #include "tests/support/test_app.h"
 
 #include <nlohmann/json.hpp>
@@ -23,7 +23,6 @@ struct StageSetup {
 class SzhrdStage {
 public:
     explicit SzhrdStage(StageSetup setup = {});
-    ~SzhrdStage();
 
     testing_support::TestApp& app() { return *app_; }
     szhrd::GameControy& game() { return *szhrd::GameControy::nInstace; }
@@ -36,19 +35,18 @@ public:
     // Taps the tile at position p (as a finger would) and lets the slide end.
     void tap(int p);
     // Closes the advert a solve asked for, if one shows.
-    void closeAdvert();
+    void closeAdvert() { app_->closeAdverts(200); }
     // Presses a button by path and lets 0.6 s pass.
     void press(const std::string& path);
     // The board in play, by position.
     szhrd::Board board() { return game().Numbers(); }
 
-    int storedInt(const std::string& key);
-    std::string storedString(const std::string& key);
-    // Labels of the analytics events with `id`, in order.
-    std::vector<std::string> events(const std::string& id);
+    int storedInt(const std::string& key) { return app_->storedInt(key); }
+    std::string storedString(const std::string& key) { return app_->storedString(key); }
+    std::vector<std::string> events(const std::string& id) { return app_->events(id); }
 
 private:
-    AppSettings savedSettings_;
+    testing_support::QuickAdverts adverts_;
     std::unique_ptr<testing_support::TestApp> app_;
 };
 

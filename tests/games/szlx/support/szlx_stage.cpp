@@ -1,8 +1,6 @@
 #include "tests/games/szlx/support/szlx_stage.h"
 
-#include "engine/backends/headless_backend.h"
 #include "engine/runtime/locate.h"
-#include "engine/store/settings_service.h"
 
 #include <gtest/gtest.h>
 
@@ -10,30 +8,10 @@
 
 namespace szlx_test {
 
-namespace fs = std::filesystem;
-
-FixtureResources::FixtureResources(const std::map<int, std::string>& stages, const std::set<int>& missing) {
-    const fs::path shipped = PUZZLES_RESOURCE_DIR;
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "SZLX") fs::create_symlink(entry.path(), dir_.path() / entry.path().filename());
-    const fs::path folder = dir_.path() / "SZLX" / "Stage";
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(shipped / "SZLX" / "Stage"))
-        fs::create_symlink(entry.path(), folder / entry.path().filename());
-    for (int n : missing) fs::remove(folder / ("Stage" + std::to_string(n) + ".txt"));
-    for (const auto& [n, text] : stages) {
-        const fs::path file = folder / ("Stage" + std::to_string(n) + ".txt");
-        fs::remove(file);
-        std::ofstream(file) << text;
-    }
-}
-
-SzlxStage::SzlxStage(StageSetup setup) : savedSettings_(AppSettings::current()) {
-    AppSettings::current().adsFillRate = 1;
-    AppSettings::current().adsLoadDelay = 0;
-    AppSettings::current().adsOff = setup.adsOff;
+SzlxStage::SzlxStage(StageSetup setup) : adverts_(setup.adsOff) {
     if (!setup.stages.empty() || !setup.missing.empty())
-        resources_ = std::make_unique<FixtureResources>(setup.stages, setup.missing);
+        resources_ = std::make_unique<testing_support::FixtureResources>(
+            "SZLX/Stage", testing_support::NumberedFiles{"Stage", ".txt"}, setup.stages, setup.missing);
     app_ = std::make_unique<testing_support::TestApp>([&](ProgramOptions& o) {
         o.scene = 8;
         o.server = o.geo = setup.server;
@@ -44,11 +22,6 @@ SzlxStage::SzlxStage(StageSetup setup) : savedSettings_(AppSettings::current()) 
         std::ofstream(o.dataDir / "settings.json") << setup.settings.dump();
     });
     app_->frames(3);  // GameControl starts and shows its level
-}
-
-SzlxStage::~SzlxStage() {
-    app_.reset();
-    AppSettings::current() = savedSettings_;
 }
 
 void SzlxStage::play(int level) {
@@ -111,10 +84,7 @@ void SzlxStage::releaseAndPress(int index) {
 }
 
 void SzlxStage::pressKey(const std::string& name) {
-    engine::InputEvent e;
-    e.kind = engine::InputEvent::Kind::Key;
-    e.key = name;
-    app_->backend().inject(e);
+    app_->pressKey(name);
     app_->frames(2);
 }
 
@@ -133,23 +103,6 @@ std::vector<szlx::Line> SzlxStage::lines() {
         out.push_back(cells);
     }
     return out;
-}
-
-std::string SzlxStage::toast() { return app_->active("GameRoot/Toast/Text") ? app_->text("GameRoot/Toast/Text") : ""; }
-
-std::vector<std::string> SzlxStage::events(const std::string& id) {
-    std::vector<std::string> labels;
-    for (const auto& line : app_->analytics())
-        if (line.value("type", "") == "event" && line.value("id", "") == id) labels.push_back(line.value("label", ""));
-    return labels;
-}
-
-int SzlxStage::storedInt(const std::string& key, int fallback) {
-    return app_->world().system<engine::SettingsService>()->store().getInt(key, fallback);
-}
-
-std::string SzlxStage::storedText(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getString(key, "");
 }
 
 std::string StageText(int xcount, int ycount, const std::vector<int>& values) {

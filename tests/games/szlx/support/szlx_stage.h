@@ -10,7 +10,8 @@
 #include "games/szlx/rules.h"
 #include "games/szlx/stage_control.h"
 #include "games/szlx/stage_creater.h"
-#include "shell/core/app_settings.h"
+#include "tests/support/fixture_resources.h"
+#include "tests/support/quick_adverts.h"
 #include "tests/support/test_app.h"
 
 #include <nlohmann/json.hpp>
@@ -35,20 +36,9 @@ struct StageSetup {
     int width = 450, height = 800;                       // the window
 };
 
-// A resource root that is the shipped one with some stage files replaced or gone.
-class FixtureResources {
-public:
-    FixtureResources(const std::map<int, std::string>& stages, const std::set<int>& missing);
-    const std::filesystem::path& path() const { return dir_.path(); }
-
-private:
-    testing_support::TempDir dir_;
-};
-
 class SzlxStage {
 public:
     explicit SzlxStage(StageSetup setup = {});
-    ~SzlxStage();
 
     testing_support::TestApp& app() { return *app_; }
     szlx::GameControl& game() { return *szlx::GameControl::Instance; }
@@ -79,16 +69,16 @@ public:
     // The lines now, as cell indices.
     std::vector<szlx::Line> lines();
     bool passShown() { return app_->active("Canvas/PassPanel"); }
-    std::string toast();
-    std::vector<std::string> events(const std::string& id);
-    int storedInt(const std::string& key, int fallback = 0);
-    std::string storedText(const std::string& key);
+    std::string toast() { return app_->toast(); }
+    std::vector<std::string> events(const std::string& id) { return app_->events(id); }
+    int storedInt(const std::string& key, int fallback = 0) { return app_->storedInt(key, fallback); }
+    std::string storedText(const std::string& key) { return app_->storedString(key); }
 
 private:
     void pointer(engine::InputEvent::Kind kind, engine::Vec2 reference);
 
-    std::unique_ptr<FixtureResources> resources_;
-    AppSettings savedSettings_;
+    std::unique_ptr<testing_support::FixtureResources> resources_;
+    testing_support::QuickAdverts adverts_;
     std::unique_ptr<testing_support::TestApp> app_;
     engine::Vec2 last_;
 };

@@ -1,6 +1,5 @@
 #include "tests/games/xzpt/support/xzpt_stage.h"
 
-#include "engine/store/settings_service.h"
 #include "engine/ui/graphic.h"
 #include "games/xzpt/map_item.h"
 
@@ -10,10 +9,7 @@
 
 namespace xzpt_test {
 
-XzptStage::XzptStage(StageSetup setup) : savedSettings_(AppSettings::current()) {
-    AppSettings::current().adsFillRate = 1;
-    AppSettings::current().adsLoadDelay = 0;
-    AppSettings::current().adsOff = setup.adsOff;
+XzptStage::XzptStage(StageSetup setup) : adverts_(setup.adsOff) {
     app_ = std::make_unique<testing_support::TestApp>([&](ProgramOptions& o) {
         o.scene = 5;
         o.seed = setup.seed;
@@ -22,11 +18,6 @@ XzptStage::XzptStage(StageSetup setup) : savedSettings_(AppSettings::current()) 
         std::ofstream(o.dataDir / "settings.json") << setup.settings.dump();
     });
     app_->frames(3);
-}
-
-XzptStage::~XzptStage() {
-    app_.reset();
-    AppSettings::current() = savedSettings_;
 }
 
 void XzptStage::play(GameMode mode) {
@@ -79,28 +70,6 @@ std::vector<engine::Color> XzptStage::viewColours() {
         for (int c = 0; c < n; ++c)
             colours.push_back(views[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->image->color());
     return colours;
-}
-
-std::string XzptStage::toast() {
-    return app_->active("GameRoot/Toast/Text") ? app_->text("GameRoot/Toast/Text") : "";
-}
-
-std::vector<std::string> XzptStage::events(const std::string& id) {
-    std::vector<std::string> labels;
-    for (const auto& line : app_->analytics())
-        if (line.value("type", "") == "event" && line.value("id", "") == id) labels.push_back(line.value("label", ""));
-    return labels;
-}
-
-std::string XzptStage::storedText(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getString(key, "");
-}
-
-void XzptStage::closeAdvert() {
-    for (int i = 0; i < 400 && app_->world().find("AdOverlay"); ++i) {
-        if (app_->active("AdOverlay/CloseBtn")) app_->tap("AdOverlay/CloseBtn");
-        else app_->frames(1);
-    }
 }
 
 }  // namespace xzpt_test

@@ -8,7 +8,7 @@
 #include "games/xzpt/game_control.h"
 #include "games/xzpt/rules.h"
 #include "games/xzpt/stage_control.h"
-#include "shell/core/app_settings.h"
+#include "tests/support/quick_adverts.h"
 #include "tests/support/test_app.h"
 
 #include <nlohmann/json.hpp>
@@ -34,7 +34,6 @@ struct StageSetup {
 class XzptStage {
 public:
     explicit XzptStage(StageSetup setup = {});
-    ~XzptStage();
 
     testing_support::TestApp& app() { return *app_; }
     XZPT::GameControl& game() { return *XZPT::GameControl::Instance; }
@@ -60,16 +59,14 @@ public:
 
     bool passShown() { return app_->active("Canvas/PassPanel"); }
     std::string passLine() { return app_->text("Canvas/PassPanel/Time/Text"); }
-    // The toast showing ("" when none is).
-    std::string toast();
-    // Labels of the analytics events with `id`, in order.
-    std::vector<std::string> events(const std::string& id);
-    std::string storedText(const std::string& key);
+    std::string toast() { return app_->toast(); }
+    std::vector<std::string> events(const std::string& id) { return app_->events(id); }
+    std::string storedText(const std::string& key) { return app_->storedString(key); }
     // Closes the advert overlay if one is up.
-    void closeAdvert();
+    void closeAdvert() { app_->closeAdverts(400); }
 
 private:
-    AppSettings savedSettings_;
+    testing_support::QuickAdverts adverts_;
     std::unique_ptr<testing_support::TestApp> app_;
 };
 

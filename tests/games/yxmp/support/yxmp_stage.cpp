@@ -1,43 +1,22 @@
 #include "tests/games/yxmp/support/yxmp_stage.h"
 
 #include "engine/runtime/locate.h"
-#include "engine/store/settings_service.h"
 #include "games/yxmp/data_handler.h"
 #include "games/yxmp/stage_control.h"
 #include "games/yxmp/stage_file.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace yxmp_test {
 
 namespace fs = std::filesystem;
 
-FixtureResources::FixtureResources(const std::map<int, std::string>& stages, const std::set<int>& removed) {
-    const fs::path shipped = PUZZLES_RESOURCE_DIR;
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "YXMP") fs::create_symlink(entry.path(), dir_.path() / entry.path().filename());
-    const fs::path config = dir_.path() / "YXMP" / "Config";
-    fs::create_directories(config);
-    for (const auto& entry : fs::directory_iterator(shipped / "YXMP" / "Config"))
-        fs::create_symlink(entry.path(), config / entry.path().filename());
-    for (int n : removed) fs::remove(config / ("Stage" + std::to_string(n) + ".txt"));
-    for (const auto& [n, text] : stages) {
-        const fs::path file = config / ("Stage" + std::to_string(n) + ".txt");
-        fs::remove(file);
-        std::ofstream(file) << text;
-    }
-}
-
-YxmpStage::YxmpStage(StageSetup setup) : savedSettings_(AppSettings::current()) {
-    AppSettings::current().adsFillRate = 1;
-    AppSettings::current().adsLoadDelay = 0;
-    AppSettings::current().adsOff = setup.adsOff;
+YxmpStage::YxmpStage(StageSetup setup) : adverts_(setup.adsOff) {
     if (!setup.stages.empty() || !setup.removed.empty())
-        resources_ = std::make_unique<FixtureResources>(setup.stages, setup.removed);
+        resources_ = std::make_unique<testing_support::FixtureResources>(
+            "YXMP/Config", testing_support::NumberedFiles{"Stage", ".txt"}, setup.stages, setup.removed);
     app_ = std::make_unique<testing_support::TestApp>([&](ProgramOptions& o) {
         o.scene = 3;
         o.server = o.geo = setup.server;
@@ -50,11 +29,6 @@ YxmpStage::YxmpStage(StageSetup setup) : savedSettings_(AppSettings::current()) 
             std::ofstream(o.dataDir / "settings.json") << setup.settings.dump();
     });
     app_->frames(3);
-}
-
-YxmpStage::~YxmpStage() {
-    app_.reset();
-    AppSettings::current() = savedSettings_;
 }
 
 yxmp::StageData& YxmpStage::data() { return *yxmp::DataHandler::Instance->data; }
@@ -127,31 +101,7 @@ void YxmpStage::playSwipes(const std::vector<std::pair<Cell, Direction>>& swipes
     for (const auto& [c, d] : swipes) swipe(c, d);
 }
 
-void YxmpStage::runUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) {
-        app_->frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 bool YxmpStage::passShown() { return app_->active("Canvas/PassPanel"); }
-
-std::string YxmpStage::toast() { return app_->active("GameRoot/Toast/Text") ? app_->text("GameRoot/Toast/Text") : ""; }
-
-std::string YxmpStage::stored(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getString(key, "");
-}
-
-int YxmpStage::storedInt(const std::string& key) {
-    return app_->world().system<engine::SettingsService>()->store().getInt(key, 0);
-}
-
-std::vector<std::string> YxmpStage::events(const std::string& id) {
-    std::vector<std::string> labels;
-    for (const auto& line : app_->analytics())
-        if (line.value("type", "") == "event" && line.value("id", "") == id) labels.push_back(line.value("label", ""));
-    return labels;
-}
 
 yxmp::StageData StageOf(const std::vector<std::string>& maps, const std::vector<std::string>& nums) {
     const int Y = static_cast<int>(maps.size());

@@ -6,7 +6,8 @@
 #include "games/yxmp/game_control.h"
 #include "games/yxmp/opr_item.h"
 #include "games/yxmp/rules.h"
-#include "shell/core/app_settings.h"
+#include "tests/support/fixture_resources.h"
+#include "tests/support/quick_adverts.h"
 #include "tests/support/test_app.h"
 
 #include <nlohmann/json.hpp>
@@ -36,21 +37,9 @@ struct StageSetup {
     std::filesystem::path dataDir;                       // empty: a fresh one
 };
 
-// A resource root that is the shipped one with some stage files replaced or
-// removed.
-class FixtureResources {
-public:
-    FixtureResources(const std::map<int, std::string>& stages, const std::set<int>& removed);
-    const std::filesystem::path& path() const { return dir_.path(); }
-
-private:
-    testing_support::TempDir dir_;
-};
-
 class YxmpStage {
 public:
     explicit YxmpStage(StageSetup setup = {});
-    ~YxmpStage();
 
     testing_support::TestApp& app() { return *app_; }
     yxmp::GameControl& game() { return *yxmp::GameControl::Instance; }
@@ -67,22 +56,17 @@ public:
     void play(int level, float seconds = 0);
     void playSwipes(const std::vector<std::pair<Cell, Direction>>& swipes);
 
-    // Runs frames until `done` holds, waiting a little for network answers
-    // between them (about 3 s at most).
-    void runUntil(const std::function<bool()>& done);
-
     bool passShown();
-    std::string toast();
-    std::string stored(const std::string& key);
-    int storedInt(const std::string& key);
-    // Labels of the analytics events with `id`, in order.
-    std::vector<std::string> events(const std::string& id);
+    std::string toast() { return app_->toast(); }
+    std::string stored(const std::string& key) { return app_->storedString(key); }
+    int storedInt(const std::string& key) { return app_->storedInt(key); }
+    std::vector<std::string> events(const std::string& id) { return app_->events(id); }
 
 private:
     void pointer(engine::Vec2 down, engine::Vec2 up);
 
-    std::unique_ptr<FixtureResources> resources_;
-    AppSettings savedSettings_;
+    std::unique_ptr<testing_support::FixtureResources> resources_;
+    testing_support::QuickAdverts adverts_;
     std::unique_ptr<testing_support::TestApp> app_;
 };
 
