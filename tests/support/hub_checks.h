@@ -17,4 +17,11 @@ inline ::testing::AssertionResult BackInTheHub(TestApp& app) {
     return ::testing::AssertionSuccess();
 }
 
+// Escape pressed in a game, and the two frames the scene change takes.
+inline ::testing::AssertionResult EscapeLeavesForTheHub(TestApp& app) {
+    app.pressKey("Escape");
+    app.frames(2);
+    return BackInTheHub(app);
+}
+
 }  // namespace testing_support

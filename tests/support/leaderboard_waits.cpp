@@ -1,7 +1,6 @@
 #include "tests/support/leaderboard_waits.h"
 
 #include "engine/net/http.h"
-#include "shell/rank/rank_control.h"
 
 namespace testing_support {
 

@@ -10,9 +10,7 @@ TEST(HbddEscapeTest, EscapeReturnsToTheHub) {
     hbdd_test::HbddStage stage;
     auto& app = stage.app();
     ASSERT_EQ(app.world().sceneIndex(), 6);
-    app.pressKey("Escape");
-    app.frames(2);
-    EXPECT_TRUE(testing_support::BackInTheHub(app));
+    EXPECT_TRUE(testing_support::EscapeLeavesForTheHub(app));
 }
 
 }  // namespace hbdd_escape_test

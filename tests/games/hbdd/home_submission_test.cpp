@@ -1,8 +1,6 @@
 // The home button: the game's result (highest level, the best times of
 // levels 1 to it summed) goes to the real leaderboard server, then the hub.
-#include "platform/device_id.h"
 #include "shell/core/game_data.h"
-#include "shell/rank/rank_control.h"
 #include "tests/games/hbdd/support/hbdd_stage.h"
 #include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
@@ -20,9 +18,9 @@ TEST(HbddHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     testing_support::TempDir serverDir;
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
-    for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 200}, {"better-b", 3, 94}, {"tie", 3, 95},
-                               {"worse-a", 3, 96}, {"worse-b", 2, 10}})
-        ASSERT_TRUE(server.seedResult(6, key, v1, v2)) << server.log();
+    ASSERT_TRUE(server.seedResults(6, {{"better-a", 4, 200}, {"better-b", 3, 94}, {"tie", 3, 95},
+                                       {"worse-a", 3, 96}, {"worse-b", 2, 10}}))
+        << server.log();
 
     hbdd_test::StageSetup setup;
     setup.server = server.url();
@@ -41,13 +39,8 @@ TEST(HbddHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    testing_support::WaitForCountryRank(app, 6, 3);
-    EXPECT_EQ(RankControl::Instance->Get(6).country_rank, 3);
+    EXPECT_TRUE(testing_support::DeviceRanked(app, server, 6, 3));
     EXPECT_EQ(app.text("Canvas/HubPanel/Page2/HBDD/RankText"), "全国:第 3名");
-
-    // The server holds the device's result at that rank.
-    const std::string again = server.rankOf(6, platform::DeviceId::Get());
-    EXPECT_NE(again.find("\"country\":3"), std::string::npos) << again;
 }
 
 }  // namespace hbdd_home_submission_test

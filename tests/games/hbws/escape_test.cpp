@@ -10,9 +10,7 @@ TEST(HbwsEscapeTest, EscapeReturnsToTheHub) {
     hbws_test::HbwsStage stage;
     auto& app = stage.app();
     ASSERT_EQ(app.world().sceneIndex(), 7);
-    app.pressKey("Escape");
-    app.frames(2);
-    EXPECT_TRUE(testing_support::BackInTheHub(app));
+    EXPECT_TRUE(testing_support::EscapeLeavesForTheHub(app));
 }
 
 }  // namespace hbws_escape_test

@@ -1,8 +1,6 @@
 // Home: the game's result (highest level passed, all best times summed)
 // goes to the real leaderboard server, then the hub.
-#include "platform/device_id.h"
 #include "shell/core/game_data.h"
-#include "shell/rank/rank_control.h"
 #include "tests/games/hbws/support/hbws_stage.h"
 #include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
@@ -18,9 +16,9 @@ TEST(HbwsHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     testing_support::TempDir serverDir;
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
-    for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 300}, {"better-b", 3, 106}, {"worse-a", 3, 108},
-                               {"worse-b", 2, 10}})
-        ASSERT_TRUE(server.seedResult(7, key, v1, v2)) << server.log();
+    ASSERT_TRUE(server.seedResults(7, {{"better-a", 4, 300}, {"better-b", 3, 106},
+                                       {"worse-a", 3, 108}, {"worse-b", 2, 10}}))
+        << server.log();
 
     hbws_test::StageSetup setup;
     setup.server = server.url();
@@ -33,10 +31,7 @@ TEST(HbwsHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    testing_support::WaitForCountryRank(app, 7, 3);
-    EXPECT_EQ(RankControl::Instance->Get(7).country_rank, 3);
-    const std::string held = server.rankOf(7, platform::DeviceId::Get());
-    EXPECT_NE(held.find("\"country\":3"), std::string::npos) << held;
+    EXPECT_TRUE(testing_support::DeviceRanked(app, server, 7, 3));
 }
 
 }  // namespace hbws_home_submission_test

@@ -101,9 +101,7 @@ TEST(MhxwNavigationTest, AReloadWithinTheRunStartsTheChosenModeAtOnce) {
 TEST(MhxwNavigationTest, EscapeReturnsToTheHub) {
     MhxwStage stage;
     stage.choose("sl6Btn");
-    stage.app().pressKey("Escape");
-    stage.app().frames(2);
-    EXPECT_TRUE(testing_support::BackInTheHub(stage.app()));
+    EXPECT_TRUE(testing_support::EscapeLeavesForTheHub(stage.app()));
 }
 
 }  // namespace mhxw_navigation_test

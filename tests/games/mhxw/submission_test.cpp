@@ -47,8 +47,7 @@ TEST(MhxwSubmissionTest, EachContestSendsTheBestTimeStoredBeforeIt) {
     testing_support::TempDir serverDir;
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
-    for (auto [key, v1, v2] : {std::tuple{"fast", 8, 200}, {"middle", 8, 275}, {"slow", 8, 400}})
-        ASSERT_TRUE(server.seedResult(4, key, v1, v2)) << server.log();
+    ASSERT_TRUE(server.seedResults(4, {{"fast", 8, 200}, {"middle", 8, 275}, {"slow", 8, 400}})) << server.log();
 
     mhxw_test::StageSetup setup;
     setup.server = server.url();

@@ -25,8 +25,7 @@ TEST(NwbtChallengeTest, ThreePuzzlesOnOneClockWithPenaltiesThenRecordsAndTheLead
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
     // (1, 90) is better than the player's (1, 100) to come, (1, 120) worse.
-    ASSERT_TRUE(server.seedResult(1, "better", 1, 90)) << server.log();
-    ASSERT_TRUE(server.seedResult(1, "worse", 1, 120)) << server.log();
+    ASSERT_TRUE(server.seedResults(1, {{"better", 1, 90}, {"worse", 1, 120}})) << server.log();
 
     nwbt_test::StageSetup setup;
     setup.server = server.url();

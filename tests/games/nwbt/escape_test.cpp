@@ -14,9 +14,7 @@ TEST(NwbtEscapeTest, EscapeReturnsToTheHub) {
     NwbtStage stage;
     auto& app = stage.app();
     stage.choose("DifficultyBtn");
-    app.pressKey("Escape");
-    app.frames(2);
-    EXPECT_TRUE(testing_support::BackInTheHub(app));
+    EXPECT_TRUE(testing_support::EscapeLeavesForTheHub(app));
 }
 
 TEST(NwbtEscapeTest, HomeButtonsLeaveAndTheNextLaunchShowsTheModeChoice) {

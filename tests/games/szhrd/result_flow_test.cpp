@@ -6,7 +6,6 @@
 #include "games/szhrd/game_over_controy.h"
 #include "games/szhrd/timer_controy.h"
 #include "platform/device_id.h"
-#include "shell/rank/rank_control.h"
 #include "tests/games/szhrd/support/szhrd_stage.h"
 #include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
@@ -73,9 +72,9 @@ TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTh
     // Others around the first time; a second, slower solve submits (3, first):
     // only (4, 1000) and (3, first − 1) rank above it, while its own time would
     // rank below (3, first + 1).
-    for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 1000}, {"better-b", 3, first - 1}, {"worse-a", 3, first + 1},
-                               {"worse-b", 2, 1}})
-        ASSERT_TRUE(server.seedResult(2, key, v1, v2)) << server.log();
+    ASSERT_TRUE(server.seedResults(2, {{"better-a", 4, 1000}, {"better-b", 3, first - 1},
+                                       {"worse-a", 3, first + 1}, {"worse-b", 2, 1}}))
+        << server.log();
     stage.press("Canvas/GameOver/Panel/ReplayBtn");
     EXPECT_FALSE(stage.app().active("Canvas/GameOver/Panel"));
     EXPECT_EQ(stage.game().gzNumber, 3);
@@ -86,9 +85,7 @@ TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTh
     EXPECT_GT(szhrd::GameOverControy::nInstace->dicTime, first + 1);
     EXPECT_EQ(stage.app().text("Canvas/GameOver/Panel/DicTime"),
               "当局耗时:  " + TimerControy::TImeConversion(szhrd::GameOverControy::nInstace->dicTime));
-    testing_support::WaitForCountryRank(stage.app(), 2, 3);
-    EXPECT_EQ(RankControl::Instance->Get(2).country_rank, 3);
-    EXPECT_NE(server.rankOf(2, device).find("\"country\":3"), std::string::npos);
+    EXPECT_TRUE(testing_support::DeviceRanked(stage.app(), server, 2, 3));
 }
 
 TEST(SzhrdResultFlowTest, NextOnTheLargestBoardStaysThereAndRestartClearsTimeAndSave) {

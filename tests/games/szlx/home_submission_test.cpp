@@ -1,8 +1,6 @@
 // Home: the game's result (the highest level passed, every best time summed)
 // goes to the real leaderboard server, then the hub; Escape goes home too.
-#include "platform/device_id.h"
 #include "shell/core/game_data.h"
-#include "shell/rank/rank_control.h"
 #include "tests/games/szlx/support/szlx_stage.h"
 #include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
@@ -19,9 +17,9 @@ TEST(SzlxHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     testing_support::TempDir serverDir;
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
-    for (auto [key, v1, v2] : {std::tuple{"better-a", 4, 200}, {"better-b", 3, 94}, {"tie", 3, 95},
-                               {"worse-a", 3, 96}, {"worse-b", 2, 10}})
-        ASSERT_TRUE(server.seedResult(8, key, v1, v2)) << server.log();
+    ASSERT_TRUE(server.seedResults(8, {{"better-a", 4, 200}, {"better-b", 3, 94}, {"tie", 3, 95},
+                                       {"worse-a", 3, 96}, {"worse-b", 2, 10}}))
+        << server.log();
 
     szlx_test::StageSetup setup;
     setup.server = server.url();
@@ -33,11 +31,8 @@ TEST(SzlxHomeSubmissionTest, HomeSendsTheHighestLevelAndTheSummedBestTimes) {
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    testing_support::WaitForCountryRank(app, 8, 3);
-    EXPECT_EQ(RankControl::Instance->Get(8).country_rank, 3);
+    EXPECT_TRUE(testing_support::DeviceRanked(app, server, 8, 3));
     EXPECT_EQ(app.text("Canvas/HubPanel/Page2/SZLX/RankText"), "全国:第 3名");
-    const std::string again = server.rankOf(8, platform::DeviceId::Get());
-    EXPECT_NE(again.find("\"country\":3"), std::string::npos) << again;
 }
 
 TEST(SzlxHomeSubmissionTest, EscapeReturnsToTheHub) {

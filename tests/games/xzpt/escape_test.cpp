@@ -17,9 +17,7 @@ TEST(XzptEscapeTest, EscapeReturnsToTheHubFromTheModeListTheStageAndThePassPanel
             s.press({1, 1});
             ASSERT_TRUE(s.passShown());
         }
-        s.app().pressKey("Escape");
-        s.app().frames(2);
-        EXPECT_TRUE(testing_support::BackInTheHub(s.app()));
+        EXPECT_TRUE(testing_support::EscapeLeavesForTheHub(s.app()));
     }
 }
 

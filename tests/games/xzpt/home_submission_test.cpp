@@ -2,8 +2,6 @@
 // to the real leaderboard server as game 5, then the hub shows. Best times
 // for modes 1, 2 and 4 (40, 75, 130) send (5, 7, 245); the server ranks that
 // third among results around it, which only those exact values give.
-#include "platform/device_id.h"
-#include "shell/rank/rank_control.h"
 #include "tests/games/xzpt/support/xzpt_stage.h"
 #include "tests/support/hub_checks.h"
 #include "tests/support/leaderboard_waits.h"
@@ -11,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
 
 namespace xzpt_home_submission_test {
 
@@ -19,9 +16,9 @@ TEST(XzptHomeSubmissionTest, HomeSendsTheModesAndTheirTimesSummedThenShowsTheHub
     testing_support::TempDir serverDir;
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
-    for (auto [key, v1, v2] : {std::tuple{"better-a", 8, 900}, {"better-b", 7, 244}, {"tie", 7, 245},
-                               {"worse-a", 7, 246}, {"worse-b", 6, 10}})
-        ASSERT_TRUE(server.seedResult(5, key, v1, v2)) << server.log();
+    ASSERT_TRUE(server.seedResults(5, {{"better-a", 8, 900}, {"better-b", 7, 244}, {"tie", 7, 245},
+                                       {"worse-a", 7, 246}, {"worse-b", 6, 10}}))
+        << server.log();
 
     xzpt_test::StageSetup setup;
     setup.server = server.url();
@@ -35,10 +32,7 @@ TEST(XzptHomeSubmissionTest, HomeSendsTheModesAndTheirTimesSummedThenShowsTheHub
     ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
     app.frames(2);
     EXPECT_TRUE(testing_support::BackInTheHub(app));
-    testing_support::WaitForCountryRank(app, 5, 3);
-    EXPECT_EQ(RankControl::Instance->Get(5).country_rank, 3);
-    const std::string mine = server.rankOf(5, platform::DeviceId::Get());
-    EXPECT_NE(mine.find("\"country\":3"), std::string::npos) << mine;
+    EXPECT_TRUE(testing_support::DeviceRanked(app, server, 5, 3));
 }
 
 }  // namespace xzpt_home_submission_test

@@ -1,8 +1,6 @@
 // Home: (3, MaxPass, Times) goes to the real leaderboard server, then the
 // hub; Escape leaves the same way.
-#include "platform/device_id.h"
 #include "shell/core/game_data.h"
-#include "shell/rank/rank_control.h"
 #include "tests/games/yxmp/support/yxmp_stage.h"
 #include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
@@ -19,9 +17,9 @@ TEST(YxmpHomeSubmissionTest, HomeSendsTheHighestStagePassedAndTheSummedBestTimes
     testing_support::TempDir serverDir;
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
-    for (auto [key, v1, v2] :
-         {std::tuple{"better-a", 3, 200}, {"better-b", 2, 94}, {"tie", 2, 95}, {"worse-a", 2, 96}, {"worse-b", 1, 10}})
-        ASSERT_TRUE(server.seedResult(3, key, v1, v2)) << server.log();
+    ASSERT_TRUE(server.seedResults(3, {{"better-a", 3, 200}, {"better-b", 2, 94}, {"tie", 2, 95},
+                                       {"worse-a", 2, 96}, {"worse-b", 1, 10}}))
+        << server.log();
 
     yxmp_test::StageSetup setup;
     setup.server = server.url();
@@ -35,11 +33,8 @@ TEST(YxmpHomeSubmissionTest, HomeSendsTheHighestStagePassedAndTheSummedBestTimes
     app.frames(2);
     EXPECT_EQ(app.world().sceneIndex(), 0);
     EXPECT_EQ(GameData::dicGame, GameData::GameName::主页面);
-    testing_support::WaitForCountryRank(app, 3, 3);
-    EXPECT_EQ(RankControl::Instance->Get(3).country_rank, 3);
+    EXPECT_TRUE(testing_support::DeviceRanked(app, server, 3, 3));
     EXPECT_EQ(app.text("Canvas/HubPanel/Page1/YXMP/RankText"), "全国:第 3名");
-    const std::string held = server.rankOf(3, platform::DeviceId::Get());
-    EXPECT_NE(held.find("\"country\":3"), std::string::npos) << held;
 }
 
 TEST(YxmpEscapeTest, EscapeReturnsToTheHub) {

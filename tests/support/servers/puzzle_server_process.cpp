@@ -65,6 +65,12 @@ bool PuzzleServerProcess::seedResult(int game, const std::string& key, int value
                 .empty();
 }
 
+bool PuzzleServerProcess::seedResults(int game, const std::vector<Result>& results) const {
+    for (const Result& r : results)
+        if (!seedResult(game, r.key, r.value1, r.value2)) return false;
+    return true;
+}
+
 std::string PuzzleServerProcess::rankOf(int game, const std::string& key) const {
     return get("/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=" + std::to_string(game) + "&city=&province=&key=" + key);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -29,6 +30,12 @@ public:
     // Another player's result (key, value1, value2) in game `game`, as a
     // fixture; false when the server refused it.
     bool seedResult(int game, const std::string& key, int value1, int value2) const;
+    struct Result {
+        std::string key;
+        int value1, value2;
+    };
+    // Several of them, in order; false at the first one refused.
+    bool seedResults(int game, const std::vector<Result>& results) const;
     // The server's rank answer for player `key` in game `game` ("" when it refused).
     std::string rankOf(int game, const std::string& key) const;
     // Ends the server now (SIGKILL) and reaps it.
