@@ -12,7 +12,6 @@
 
 namespace slidebox {
 
-
 MenuStateInGame::MenuStateInGame(MenuHandler& handler, Settings& settings, const SceneObjSettings& scene)
     : MenuState(handler), settings_(settings), scene_(scene) {}
 
@@ -29,6 +28,8 @@ void MenuStateInGame::Start() {
     SetAlpha(scene_.txtLevel, 1);
     if (auto* timer = TimeManager::nInstace.get()) {
         timer->SetTimer(kGame.number(), 0);
+        // The count shows from its first second; until then it reads 0.
+        if (auto* clock = scene_.txtTime.get()) clock->text = TimeManager::TImeConversion(0);
         timer->StarTime(scene_.txtTime.get());
     } else {
         engine::log().error("MenuStateInGame: no TimeManager in the scene; the play time is not counted");

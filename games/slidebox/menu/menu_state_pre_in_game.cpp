@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "games/slidebox/menu/menu_handler.h"
 #include "games/slidebox/menu/menu_ui_helpers.h"
+#include "shell/timer/time_manager.h"
 
 namespace slidebox {
 
@@ -23,6 +24,8 @@ void MenuStatePreInGame::Start() {
     const std::string title = std::string("LEVEL ").append(std::to_string(menuHandler.CurrentLevel()));
     if (auto* t = inGame_.txtLevel.get()) t->text = title;
     if (text) text->text = title;
+    // The bar under the title belongs to the new level: its clock starts at 0.
+    if (auto* clock = inGame_.txtTime.get()) clock->text = TimeManager::TImeConversion(0);
     SetAlpha(inGame_.imgStepBack, inGameSettings_.alphaBtnStepBack);
     SetAlpha(scene_.txtLevel, 1);
     SetAlpha(scene_.backGround, 1);

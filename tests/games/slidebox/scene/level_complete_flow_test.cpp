@@ -1,5 +1,6 @@
 // What solving a level brings up: the interstitial on even levels from 4 on,
-// and the rating prompt once enough levels were completed after "later".
+// the rating prompt once enough levels were completed after "later", and
+// the next level's clock.
 #include "slidebox_stage.h"
 #include "solutions_for_tests.h"
 
@@ -32,14 +33,16 @@ struct Outcome {
     bool ratePrompt = false;
 };
 
-// Solves `level` on screen after `prepare` has set the stored values.
-Outcome SolveLevel(SlideboxStage& stage, int level, const std::function<void()>& prepare) {
+// Solves `level` on screen after `prepare` has set the stored values,
+// `thinking` seconds after it opens.
+Outcome SolveLevel(SlideboxStage& stage, int level, const std::function<void()>& prepare, float thinking = 0) {
     for (int n = 1; n <= level; ++n) PrefsCenter::SetLevelStatus(n, LevelStatus::UnLocked);
     prepare();
     stage.world().loadScene(9);
     stage.app.frames(2);
     Outcome seen;
     if (!stage.OpenLevel(level)) return seen;
+    stage.app.wait(thinking);
     for (const auto& tap : slidebox_scene_testing::SolutionOfLevel(level))
         if (!stage.TapSquare(tap.row, tap.column)) return seen;
     EXPECT_TRUE(stage.WaitForLevelComplete(&seen.interstitial, &seen.ratePrompt));
@@ -87,5 +90,28 @@ TEST_P(RatePromptAfterLater, ShowsWhenTheCompletionsReachEight) {
 INSTANTIATE_TEST_SUITE_P(Completions, RatePromptAfterLater,
                          ::testing::Values(RateCase{6, false}, RateCase{7, true}),
                          [](const auto& info) { return "ReachingQTY" + std::to_string(info.param.completedBefore + 1); });
+
+// The next level's bar shows under its title: its clock reads 0 from then
+// on, not the time of the level just solved.
+TEST(NextLevel, ItsClockReadsZeroUnderTheTitleAndAtTheStart) {
+    SlideboxStage stage;
+    const std::string clock = slidebox_scene_testing::kInGame + "TxtTime";
+    SolveLevel(
+        stage, 1,
+        [] {
+            PrefsCenter::SetRateUs(PrefsCenter::RateUsStatus::BannedToShow);
+            PrefsCenter::SetLevelStatus(2, LevelStatus::UnLocked);
+        },
+        3.5f);
+    ASSERT_NE(stage.app.text(clock), "0秒") << "the solved level took seconds";
+    ASSERT_TRUE(stage.app.tap(slidebox_scene_testing::kLevelComplete + "ObjectsHolder/BtnNextLevel"));
+    stage.app.frames(2);
+    auto& menu = stage.service<slidebox::MenuHandler>();
+    ASSERT_EQ(menu.CurrState, slidebox::MenuStates::PreInGame);
+    EXPECT_EQ(stage.app.text(clock), "0秒");
+    for (int i = 0; i < 150 && menu.CurrState != slidebox::MenuStates::InGame; ++i) stage.app.frames(1);
+    ASSERT_EQ(menu.CurrState, slidebox::MenuStates::InGame);
+    EXPECT_EQ(stage.app.text(clock), "0秒");
+}
 
 }  // namespace slidebox_level_complete_flow_test
