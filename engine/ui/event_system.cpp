@@ -52,8 +52,30 @@ PointerEvent EventSystem::makeEvent(Vec2 pos, GameObject* target) const {
     return e;
 }
 
-bool EventSystem::keyPressed(std::string_view key) const {
+bool EventSystem::pressedThisFrame(std::string_view key) const {
     return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+}
+
+const Component* EventSystem::keyHolder() const {
+    for (auto it = keyHolders_.rbegin(); it != keyHolders_.rend(); ++it)
+        if (const Component* c = it->get()) return c;
+    return nullptr;
+}
+
+bool EventSystem::keyPressed(std::string_view key) const { return !keyHolder() && pressedThisFrame(key); }
+
+bool EventSystem::keyPressedFor(const Component& reader, std::string_view key) const {
+    const Component* holder = keyHolder();
+    return (!holder || holder == &reader) && pressedThisFrame(key);
+}
+
+void EventSystem::holdKeys(Component& holder) {
+    releaseKeys(holder);
+    keyHolders_.emplace_back(&holder);
+}
+
+void EventSystem::releaseKeys(const Component& holder) {
+    std::erase_if(keyHolders_, [&](const Ref<Component>& r) { return !r || r.get() == &holder; });
 }
 
 void EventSystem::focus(Component* target) {

@@ -43,7 +43,16 @@ public:
     void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
 
     // Keys pressed during this frame (SDL names: "Escape", "Return", ...).
+    // While a component holds the keys, this answers false to everyone else.
     bool keyPressed(std::string_view key) const;
+    // A full-screen overlay (an advert, say) holds the keys while it is up, so
+    // the scene under it does not act on a key meant for the overlay (Escape
+    // leaving the game behind an advert). The latest holder still alive reads
+    // them through keyPressedFor; a hold ends with releaseKeys or when its
+    // holder is destroyed.
+    void holdKeys(Component& holder);
+    void releaseKeys(const Component& holder);
+    bool keyPressedFor(const Component& reader, std::string_view key) const;
     bool pointerHeld() const { return pressed_; }
     // The pointer went down during this frame (it may be up again already: a
     // quick tap on a slow frame brings both events at once).
@@ -66,9 +75,12 @@ private:
     void pointerUp(World& world, Vec2 pos);
     GameObject* hit(World& world, Vec2 pos) const;
     PointerEvent makeEvent(Vec2 pos, GameObject* target) const;
+    bool pressedThisFrame(std::string_view key) const;
+    const Component* keyHolder() const;
 
     std::vector<InputEvent> pending_;
     std::vector<std::string> keysThisFrame_;
+    std::vector<Ref<Component>> keyHolders_;  // in the order they took hold
     Rect viewport_{0, 0, 720, 1280};  // until the runtime sets the real one
     WorldPicker worldPicker_;
 

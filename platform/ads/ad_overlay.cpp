@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
 #include <cmath>
@@ -142,6 +143,10 @@ AdOverlay& OpenAdOverlay(engine::World& world, AdOverlayKind kind, const HouseAd
 }
 
 void AdOverlay::start() {
+    // A full-screen advert takes the keys from the scene below: Escape is its
+    // close button (refused while an interstitial is locked), not the game's.
+    if (auto* events = world().system<engine::EventSystem>(); events && kind != AdOverlayKind::Banner)
+        events->holdKeys(*this);
     if (hooks.shown) hooks.shown();
     refresh();
     if (scripted) actOut(*scripted);
@@ -167,6 +172,9 @@ void AdOverlay::update() {
     elapsed_ += world().time().deltaTime;
     if (kind == AdOverlayKind::Rewarded && !completed_ && elapsed_ >= kRewardSeconds) complete();
     refresh();
+    if (auto* events = world().system<engine::EventSystem>(); events && kind != AdOverlayKind::Banner &&
+                                                              events->keyPressedFor(*this, "Escape"))
+        Close();
 }
 
 void AdOverlay::complete() {

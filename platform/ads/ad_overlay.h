@@ -9,7 +9,8 @@
 //                 that earns nothing
 //   banner:       a strip at the bottom with a dislike button
 // A scripted outcome is acted out on the overlay's first frame instead of
-// waiting for the player.
+// waiting for the player. A full-screen overlay holds the keys while it is
+// up; Escape works as its close button.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"

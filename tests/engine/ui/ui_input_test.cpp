@@ -233,4 +233,43 @@ TEST_F(UiInputTest, CanvasesStackBySortOrder) {
     EXPECT_EQ(lower, 1);
 }
 
+// Keys held by an overlay: only the latest living holder reads them; a
+// holder destroyed or released gives them back to the one before, then to all.
+TEST_F(UiInputTest, KeysGoToTheLatestLivingHolderAlone) {
+    auto& events = runtime.events();
+    engine::Component& scene = *element("Scene", {0, 0}, {10, 10}).getComponent<engine::Image>();
+    GameObject& firstOverlay = element("First", {0, 0}, {10, 10});
+    GameObject& secondOverlay = element("Second", {0, 0}, {10, 10});
+    engine::Component& first = *firstOverlay.getComponent<engine::Image>();
+    engine::Component& second = *secondOverlay.getComponent<engine::Image>();
+    auto press = [&] {
+        InputEvent key;
+        key.kind = InputEvent::Kind::Key;
+        key.key = "Escape";
+        backend.inject(key);
+        frame();
+    };
+    struct Seen {
+        bool anyone, scene, first;
+        bool operator==(const Seen&) const = default;
+    };
+    auto seen = [&] {
+        return Seen{events.keyPressed("Escape"), events.keyPressedFor(scene, "Escape"),
+                    events.keyPressedFor(first, "Escape")};
+    };
+
+    events.holdKeys(first);
+    events.holdKeys(second);
+    press();
+    EXPECT_EQ(seen(), (Seen{false, false, false})) << "the latest holder only";
+    EXPECT_TRUE(events.keyPressedFor(second, "Escape"));
+    world.destroy(secondOverlay);
+    frame();
+    press();
+    EXPECT_EQ(seen(), (Seen{false, false, true})) << "the one before, once the latest is gone";
+    events.releaseKeys(first);
+    press();
+    EXPECT_EQ(seen(), (Seen{true, true, true})) << "nobody holds them";
+}
+
 }  // namespace

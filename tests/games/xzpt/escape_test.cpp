@@ -16,6 +16,7 @@ TEST(XzptEscapeTest, EscapeReturnsToTheHubFromTheModeListTheStageAndThePassPanel
             s.lay(s.data().goals, s.oneTurnFromGoal({1, 1}));
             s.press({1, 1});
             ASSERT_TRUE(s.passShown());
+            s.app().closeAdverts();  // the pass's interstitial takes Escape for its own close button
         }
         EXPECT_TRUE(testing_support::EscapeLeavesForTheHub(s.app()));
     }
