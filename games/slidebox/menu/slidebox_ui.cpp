@@ -1,5 +1,6 @@
 #include "games/slidebox/menu/slidebox_ui.h"
 
+#include "analytics/um_time_tj.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 #include "games/slidebox/menu/menu_events.h"
@@ -210,6 +211,8 @@ SlideboxUi BuildSlideboxUi(engine::World& world) {
     engine::Canvas& canvas = engine::createCanvas(world, "Canvas", 0);
     GameObject& root = canvas.gameObject();
     ui.canvas = &root;
+    // The time spent in the game is reported as its page, as every game's frame does.
+    root.addComponent<UmTimeTJ>();
     MenuEvents& events = root.addComponent<MenuEvents>();
     ui.menuEvents = &events;
     // Leaving for the hub, once; Escape leaves as the hub button does. The
