@@ -20,7 +20,8 @@ scripts/package-check.sh build
 
 # The sanitizer tree compiles in unity batches (several sources as one, 16 at
 # a time): that more than halves its build on small CI machines, and the
-# Release tree above already compiles every file on its own.
+# Release tree above already compiles every file of the program on its own.
+# (The test code is batched in both trees: tests/CMakeLists.txt.)
 step "Sanitizer build (address, undefined)"
 scripts/build.sh build-asan -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
