@@ -76,6 +76,7 @@ void GameControl::cxClick() {
 }
 
 void GameControl::TSBtn() {
+    if (IsCrete()) return;  // no level on the stage: nothing to restart, so no video either
     play::AskRewardedHint(*this, {[this] { isShow = true; }, [this] { OnHintGranted(); }});
 }
 
@@ -121,6 +122,8 @@ std::optional<LevelFile> GameControl::ReadLevel(int nLeve) const {
 }
 
 void GameControl::Loadleve(int nLeve) {
+    // A hint strip belongs to the level it was watched for; the reward shows it again after its reload.
+    setActive(tsPanel, false);
     if (nLeve >= GameConfig::maxLeve + 1) {
         setActive(tgPanel, true);
         return;
@@ -158,6 +161,12 @@ void GameControl::Loadleve(int nLeve) {
     }
     if (CallUmeng* umeng = CallUmeng::Instance.get())
         umeng->LoadGameNumber(kGame.levelLabel(dicLeve));
+}
+
+void GameControl::ChooserClosed() {
+    const bool creating = Creatpanel && Creatpanel->activeSelf();
+    if (!creating && IsCrete() && play::LevelProgress(kGame).MaxLevel() >= GameConfig::maxLeve)
+        setActive(tgPanel, true);
 }
 
 void GameControl::NextLeveClick() {

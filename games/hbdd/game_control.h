@@ -57,6 +57,8 @@ public:
     void ShowGameOver(bool isOver);
 
     void Loadleve(int nLeve);
+    // The chooser was closed: with every level passed and none on the stage, the all-passed panel again.
+    void ChooserClosed();
     void NextLeveClick();
     void RepleaseLeveClick();
     // Destroys both boards.

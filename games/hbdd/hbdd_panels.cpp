@@ -143,6 +143,7 @@ LevelControl& BuildChooser(GameObject& canvas, int levels) {
     widgets::button(root, "CloseBtn", "返回", {-360 + theme::margin + 60, 550}, {120, 72}, ButtonKind::Secondary,
                     [rootRef] {
                         if (GameObject* r = rootRef.get()) r->setActive(false);
+                        if (GameControl* game = GameControl::nInstace.get()) game->ChooserClosed();
                     });
 
     play::LevelGrid& grid = play::BuildLevelGrid(root, "Scroll", levels, play::LevelGridLayout{},
