@@ -72,9 +72,9 @@ void MTPanelControl::Submit() {
         return;
     }
     // The toast comes when the advert is over, shown or not; the time goes up at once.
-    if (ads) ads->ShowInsert([](const std::string&, AdvertType) { NotPanelAnima::Show(WrongText()); });
-    else NotPanelAnima::Show(WrongText());
     TimeManager* timer = TimeManager::nInstace.get();
+    if (ads) ShowWrongAdvert(*ads, *map, timer);
+    else NotPanelAnima::Show(WrongText());
     if (!timer) {
         engine::log().warn("摸黑校位: a wrong submission with no play timer: no penalty");
         return;
@@ -83,6 +83,23 @@ void MTPanelControl::Submit() {
     const int now = timer->GetTimer(game) + GameConfig::punishTime;
     timer->SetTimer(game, now);
     if (engine::Text* shown = timeLabel()) shown->text = TimeManager::TImeConversion(now);
+}
+
+// The advert covers the board, so the contest clock waits for it (as it does
+// while any other app covers the game) and runs on when the advert is over,
+// if this board is still being played.
+void MTPanelControl::ShowWrongAdvert(AdsControl& ads, MapControy& map, TimeManager* timer) {
+    const bool counting = timer && timer->isStar;
+    if (counting) timer->StopTime();
+    engine::Ref<MapControy> board(map);
+    engine::Ref<TimeManager> clock(timer);
+    ads.ShowInsert([board, clock, counting](const std::string&, AdvertType) {
+        NotPanelAnima::Show(WrongText());
+        MapControy* still = board.get();
+        TimeManager* t = clock.get();
+        if (counting && t && still && still == MapControy::nInstace.get() && !still->isOver)
+            t->StarTime(timeLabel());
+    });
 }
 
 void MTPanelControl::Peek() {

@@ -11,7 +11,12 @@
 
 #include <string>
 
+class AdsControl;
+class TimeManager;
+
 namespace mhxw {
+
+class MapControy;
 
 class MTPanelControl : public engine::Component {
 public:
@@ -41,6 +46,9 @@ private:
     // slide ends); nothing without a live board.
     void OnStillBoard(void (MTPanelControl::*action)());
     void Submit();
+    // A wrong submission's interstitial, with the toast after it and the
+    // clock held while it covers the board.
+    void ShowWrongAdvert(AdsControl& ads, MapControy& map, TimeManager* timer);
     void Peek();
 };
 

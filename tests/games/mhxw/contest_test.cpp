@@ -89,6 +89,29 @@ TEST(MhxwContestTest, AWrongSubmissionAddsTwentySecondsAndToastsAfterTheIntersti
     }
 }
 
+// The interstitial of a wrong submission covers the board: the contest clock
+// waits for it, so the submission costs its 20 seconds and no more, and runs
+// on once the advert is closed.
+TEST(MhxwContestTest, TheClockWaitsWhileTheInterstitialOfAWrongSubmissionShows) {
+    MhxwStage stage;
+    stage.choose("bs4Btn");
+    stage.app().wait(0.5f);  // the networks load
+    stage.press("StartBtn");
+    stage.setTime(30);
+    stage.press("TJBtn");
+    ASSERT_TRUE(stage.app().world().find("AdOverlay")) << "the interstitial shows";
+    const int charged = stage.storedTime();
+    EXPECT_GE(charged, 50);
+    EXPECT_LE(charged, 51);  // a second may have ticked on the way
+    stage.app().wait(4);     // the player takes a while to close it
+    EXPECT_EQ(stage.storedTime(), charged);
+    stage.closeAdverts();
+    EXPECT_EQ(stage.storedTime(), charged);
+    stage.app().wait(2.2f);
+    EXPECT_GE(stage.storedTime(), charged + 2) << "the clock runs again";
+    EXPECT_LE(stage.storedTime(), charged + 3);
+}
+
 TEST(MhxwContestTest, ThreePeeksAndAWrongSubmissionAddEightySeconds) {
     mhxw_test::StageSetup setup;
     setup.adsOff = true;
