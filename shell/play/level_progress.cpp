@@ -28,7 +28,8 @@ int LevelProgress::RecordPass(int level, int seconds) const {
     if (seconds > 0) {
         best = DataSave::SetBestTime(game_.bestTimeId, level, seconds);
     } else {
-        engine::log().warn("{}: level {} passed in {} s; no time is kept for it", game_.name(), level, seconds);
+        // A level solved within its first second is normal play, not a fault.
+        engine::log().info("{}: level {} passed in {} s; no time is kept for it", game_.name(), level, seconds);
         best = DataSave::GetBestTime(game_.bestTimeId, level);
     }
     DataSave::SetMaxLeve(game_.maxLevelId, level);
