@@ -7,6 +7,7 @@
 #include "games/szhrd/timer_controy.h"
 #include "games/szhrd/ui_controly.h"
 #include "shell/play/game_frame.h"
+#include "shell/play/hub_exit.h"
 #include "shell/play/member_action.h"
 #include "shell/ui/widgets.h"
 
@@ -100,7 +101,7 @@ GameObject& BuildSizePanel(GameObject& canvas, GameControy& game, UI_COntroly& u
     return panel;
 }
 
-GameOverControy& BuildResultPanel(GameObject& canvas) {
+GameOverControy& BuildResultPanel(GameObject& canvas, play::HubExit& exit) {
     GameObject& holder = widgets::fill(canvas, "GameOver");
     auto& over = holder.addComponent<GameOverControy>();
     GameObject& panel = widgets::dialog(holder, "Panel", {560, 640});
@@ -117,8 +118,11 @@ GameOverControy& BuildResultPanel(GameObject& canvas) {
     over.GoodTime.reset(&line("GoodTime", 10, theme::bodySize, theme::inkMuted));
     widgets::button(panel, "NextBtn", "下一个格子", {0, -120}, {320, theme::buttonHeight}, ButtonKind::Primary,
                     play::MemberAction(over, &GameOverControy::NextLeve));
-    widgets::button(panel, "ReplayBtn", "再来一局", {0, -235}, {320, theme::buttonHeight}, ButtonKind::Secondary,
+    // The panel's scrim covers the title bar, so it offers home itself.
+    widgets::button(panel, "ReplayBtn", "再来一局", {-110, -235}, {200, theme::buttonHeight}, ButtonKind::Secondary,
                     play::MemberAction(over, &GameOverControy::Replay));
+    widgets::button(panel, "HomeBtn", "主页", {110, -235}, {200, theme::buttonHeight}, ButtonKind::Secondary,
+                    play::MemberAction(exit, &play::HubExit::Leave));
     return over;
 }
 

@@ -20,6 +20,7 @@ engine::GameObject& BuildBackgrounds(engine::GameObject& canvas);
 // The stage; gives `game` its board parent and `timer` its label.
 engine::GameObject& BuildStage(engine::GameObject& canvas, GameControy& game, UI_COntroly& ui, play::HubExit& exit);
 engine::GameObject& BuildSizePanel(engine::GameObject& canvas, GameControy& game, UI_COntroly& ui);
-GameOverControy& BuildResultPanel(engine::GameObject& canvas);
+// The result panel; its home button leaves through `exit`.
+GameOverControy& BuildResultPanel(engine::GameObject& canvas, play::HubExit& exit);
 
 }  // namespace szhrd

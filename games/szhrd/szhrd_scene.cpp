@@ -26,5 +26,5 @@ void BuildSzhrdScene(engine::World& world) {
 
     szhrd::BuildStage(c, game, ui, frame.exit);
     szhrd::BuildSizePanel(c, game, ui);  // shown at start
-    szhrd::BuildResultPanel(c);
+    szhrd::BuildResultPanel(c, frame.exit);
 }

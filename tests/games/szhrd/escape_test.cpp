@@ -1,5 +1,6 @@
 // Escape and the home button leave 数值华容道 for the hub, during play and
-// at the start, while the size panel is in.
+// at the start, while the size panel is in; the result panel, which covers
+// the title bar, has a home button of its own.
 #include "tests/games/szhrd/support/szhrd_stage.h"
 #include "tests/support/hub_checks.h"
 
@@ -26,6 +27,19 @@ TEST(SzhrdEscapeTest, EscapeAndHomeReturnToTheHub) {
         app.frames(2);
         EXPECT_TRUE(testing_support::BackInTheHub(app));
     }
+}
+
+TEST(SzhrdEscapeTest, TheResultPanelHasItsOwnHomeButton) {
+    szhrd_test::StageSetup setup;
+    setup.settings["data3"] = szhrd_test::SaveOf(szhrd_test::BoardWithEmptyAt(3, 8));
+    szhrd_test::SzhrdStage stage(setup);
+    stage.start(3);
+    stage.tap(9);  // the last tile home
+    stage.closeAdvert();
+    ASSERT_TRUE(stage.app().active("Canvas/GameOver/Panel"));
+    ASSERT_TRUE(stage.app().tap("Canvas/GameOver/Panel/HomeBtn"));
+    stage.app().frames(2);
+    EXPECT_TRUE(testing_support::BackInTheHub(stage.app()));
 }
 
 }  // namespace szhrd_escape_test
