@@ -6,12 +6,15 @@
 // is "minTime" + n (0 = none yet).
 //
 // "time4", "time6" and "time7" are also the play-timer entries of games 4, 6
-// and 7 (TimeManager keys its count by game number).
+// and 7 (TimeManager keys its count by game number), which set them when they
+// play. So the clock is also kept under this game's own name
+// ("数值华容道time" + n), which is what is read once it exists.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/graphic.h"
 
 #include <string>
+#include <vector>
 
 namespace szhrd {
 
@@ -43,8 +46,9 @@ protected:
     void update() override;
 
 private:
-    int read(const std::string& key) const;
-    void write(const std::string& key, int value);
+    int read(const std::string& key, int fallback = 0) const;
+    // Writes `value` under every key, then saves the store once.
+    void write(const std::vector<std::string>& keys, int value);
 };
 
 }  // namespace szhrd

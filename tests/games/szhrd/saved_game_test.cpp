@@ -1,6 +1,7 @@
 // The saved game: a board left mid-game comes back with its empty cell and
-// its clock going on; a damaged or unplayable save is logged, cleared and
-// replaced by a fresh deal with the clock at 0.
+// its clock going on, also after another game's play timer has counted under
+// the same "time" + n entry; a damaged or unplayable save is logged, cleared
+// and replaced by a fresh deal with the clock at 0.
 #include "tests/games/szhrd/support/szhrd_stage.h"
 #include "tests/support/log_capture.h"
 #include "games/szhrd/timer_controy.h"
@@ -47,6 +48,38 @@ TEST(SzhrdSavedGameTest, ABoardLeftMidGameComesBackWithItsClockGoingOn) {
               szhrd::TimerControy::TImeConversion(stage.storedInt("time5")));
 }
 
+// 摸黑校位 (game 4) keeps its play time in "time4", the entry of the 4 × 4
+// clock, and sets it to 0 when a round starts.
+TEST(SzhrdSavedGameTest, AnotherGamesPlayTimerLeavesTheClockOfABoardLeftMidGame) {
+    szhrd_test::StageSetup setup;
+    setup.settings["data4"] = SaveOf(szhrd_test::SoundSave());
+    setup.settings["time4"] = 77;  // as an earlier run left it
+    SzhrdStage stage(setup);
+    auto& app = stage.app();
+    stage.start(4);
+    app.wait(1.5f);
+    const int time = szhrd::TimerControy::nInstace->GetTimer(4);
+    ASSERT_GE(time, 78);
+
+    ASSERT_TRUE(app.tap("Canvas/StagePanel/TitleBar/HomeBtn"));
+    app.frames(2);
+    ASSERT_TRUE(app.tap("Canvas/HubPanel/Page1/MHXW"));
+    app.frames(2);
+    ASSERT_EQ(app.world().sceneIndex(), 4);
+    ASSERT_TRUE(app.tap("Canvas/StarPanel/bs4Btn"));
+    app.frames(2);
+    ASSERT_EQ(stage.storedInt("time4"), 0) << "摸黑校位 restarted its count";
+    app.pressKey("Escape");
+    app.frames(2);
+    ASSERT_TRUE(app.tap("Canvas/HubPanel/Page1/SZHRD"));
+    app.frames(2);
+    stage.start(4);
+    EXPECT_EQ(stage.board(), szhrd_test::SoundSave());
+    EXPECT_GE(szhrd::TimerControy::nInstace->GetTimer(4), time);
+    EXPECT_EQ(app.text("Canvas/StagePanel/Clock/Text"),
+              szhrd::TimerControy::TImeConversion(szhrd::TimerControy::nInstace->GetTimer(4)));
+}
+
 TEST(SzhrdSavedGameTest, ADamagedSaveIsLoggedClearedAndDealtAfresh) {
     SzhrdStage stage;
     auto& store = stage.app().world().system<engine::SettingsService>()->store();
@@ -68,7 +101,7 @@ TEST(SzhrdSavedGameTest, ADamagedSaveIsLoggedClearedAndDealtAfresh) {
     // A sound save is taken as it is, its clock too.
     testing_support::LogCapture log;
     store.setString("data4", SaveOf(good));
-    store.setInt("time4", 77);
+    szhrd::TimerControy::nInstace->SetTimer(4, 77);  // the refused saves left the game's own clock entry
     stage.start(4);
     EXPECT_EQ(stage.board(), good);
     EXPECT_GE(stage.storedInt("time4"), 77);
