@@ -46,6 +46,10 @@ void BtnScript::start() {
     else if (TSAnima* hint = TSAnima::nInstace.get()) hint->CloseAnima();
 }
 
+void BtnScript::onDestroy() {
+    if (UpperCanvasControy* upper = UpperCanvasControy::nInstace.get()) upper->HidTsPanel();
+}
+
 void BtnScript::chooseMode(int mode) {
     if (TSPanel* panels = TSPanel::nInstace.get()) panels->ShowStarPanel(false);
     NWBTData::nPattern = static_cast<NWBTData::Pattern>(mode);

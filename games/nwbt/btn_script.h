@@ -46,6 +46,9 @@ public:
 protected:
     void awake() override;
     void start() override;
+    // Closes a prompt of this game still open (Escape leaves with it open):
+    // the tip panel lives above every scene and would stay over the hub.
+    void onDestroy() override;
 
 private:
     void chooseMode(int mode);

@@ -1,5 +1,6 @@
 // Leaving 女娲补天: Escape and the home buttons go back to the hub; a new
-// launch from the hub starts at the mode choice again.
+// launch from the hub starts at the mode choice again. A prompt of the game
+// ("提示", "处罚") open when Escape leaves does not stay over the hub.
 #include "shell/hub/scene_load.h"
 #include "tests/games/nwbt/support/nwbt_stage.h"
 #include "tests/support/hub_checks.h"
@@ -15,6 +16,16 @@ TEST(NwbtEscapeTest, EscapeReturnsToTheHub) {
     auto& app = stage.app();
     stage.choose("DifficultyBtn");
     EXPECT_TRUE(testing_support::EscapeLeavesForTheHub(app));
+}
+
+TEST(NwbtEscapeTest, EscapeFromAnOpenPromptLeavesNoPromptOverTheHub) {
+    NwbtStage stage;
+    auto& app = stage.app();
+    stage.choose("SimpleBtn");
+    stage.submit();  // nothing answered: the "提示" prompt
+    ASSERT_TRUE(app.active("GameRoot/UpperCanvas/TSPanel"));
+    EXPECT_TRUE(testing_support::EscapeLeavesForTheHub(app));
+    EXPECT_FALSE(app.active("GameRoot/UpperCanvas/TSPanel"));
 }
 
 TEST(NwbtEscapeTest, HomeButtonsLeaveAndTheNextLaunchShowsTheModeChoice) {
