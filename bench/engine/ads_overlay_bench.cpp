@@ -48,6 +48,7 @@ void BM_AdOverlayShowCloseCycles(benchmark::State& state) {
     std::filesystem::remove_all(options.dataDir);
     {
         Program program(options);
+        DrawAsTheWindowDoes(program);
         for (int i = 0; i < 30; ++i) program.frame();
         for (int i = 0; i < 50; ++i) showAndClose(program, i % 2 == 1);  // warm-up: first-use allocations
         long hwmBefore = statusKiB("VmHWM"), rssBefore = statusKiB("VmRSS");

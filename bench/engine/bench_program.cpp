@@ -17,6 +17,7 @@ BenchProgram::BenchProgram(const std::string& dataDirName, int scene, const std:
     if (!settings.empty()) std::ofstream(options_.dataDir / "settings.json") << settings;
     if (prepare) prepare(options_);
     program_ = std::make_unique<Program>(options_);
+    DrawAsTheWindowDoes(*program_);
 }
 
 void BenchProgram::close() {

@@ -20,6 +20,12 @@ inline ProgramOptions BenchProgramOptions(const std::string& dataDirName) {
     return options;
 }
 
+// A headless program tags every draw command with its object's path (for
+// tests and dumps), which also keeps the world's triangles from merging; the
+// window does neither. Benchmarks measure the frame the player's window
+// builds, so they turn the tags off.
+inline void DrawAsTheWindowDoes(Program& program) { program.runtime().setRecordSources(false); }
+
 // A game's scene for a benchmark: the program started straight in `scene`
 // on a fresh data directory (removed again at the end), logging errors only,
 // with no server (port 9 is closed, so the program runs on its fallbacks).

@@ -22,6 +22,7 @@ void BM_HubFrame(benchmark::State& state) {
     ProgramOptions options = BenchProgramOptions("puzzles-bench-hub");
     {
         Program program(options);
+        DrawAsTheWindowDoes(program);
         program.frame();
         for (auto _ : state) program.frame();
     }

@@ -17,6 +17,7 @@ void BM_HubRepaintSoftware(benchmark::State& state) {
     ProgramOptions options = BenchProgramOptions("puzzles-bench-repaint");
     {
         Program program(options);
+        DrawAsTheWindowDoes(program);
         for (int i = 0; i < 3; ++i) program.frame();
         auto& backend = static_cast<engine::HeadlessBackend&>(program.backend());
         engine::Vec2 size = backend.surfaceSize();
