@@ -13,6 +13,7 @@
 #include "engine/routines/routine.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,20 @@ enum PointerEventMask : unsigned {
     kPointerEnter = 1u << 4,
     kPointerExit = 1u << 5,
 };
+
+// The engine classes the renderers, the UI walk and the pointer raycast look
+// for on every object in every frame. Such a class names its role when it is
+// constructed and declares it (kDrawRole, with DrawRoleClass naming the class
+// itself), so those lookups compare one byte where a dynamic_cast would walk
+// the class hierarchy (most components are none of them). Only the class
+// that declares a role passes it to Component's constructor.
+enum class DrawRole : unsigned char {
+    None, Sprite, Mesh, Camera, Decal, Graphic, RectTransform, CanvasGroup, RectMask, Canvas
+};
+
+// The class T declares its own role (a subclass of it does not).
+template <class T>
+concept DeclaresDrawRole = requires { typename T::DrawRoleClass; } && std::is_same_v<typename T::DrawRoleClass, T>;
 
 class Component {
 public:
@@ -54,6 +69,7 @@ public:
 
     // The name of the component's type as dumps show it.
     virtual std::string typeName() const { return "Component"; }
+    DrawRole drawRole() const { return drawRole_; }
 
     // Pointer events this component handles (PointerEventMask bits). Events go
     // to the topmost UI element under the pointer, then up its parents to the
@@ -83,6 +99,8 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
+    explicit Component(DrawRole role) : drawRole_(role) {}
+
 private:
     friend class GameObject;
     friend class World;
@@ -108,6 +126,7 @@ private:
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
     bool started_ = false;
     bool destroyRequested_ = false;
+    DrawRole drawRole_ = DrawRole::None;
     long routineEpoch_ = 0;  // bumped when every routine is stopped
     std::size_t registryIndex_ = 0;  // slot in World::components_
     std::vector<RunningRoutine> routines_;

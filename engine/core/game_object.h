@@ -88,8 +88,14 @@ public:
     }
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+        for (const auto& c : components_) {
+            if (c->destroyed()) continue;
+            if constexpr (DeclaresDrawRole<T>) {
+                if (c->drawRole() == T::kDrawRole) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
     template <class T>

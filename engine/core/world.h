@@ -125,7 +125,8 @@ public:
     int addLayer(std::string name);
     const std::string& layerName(int index) const;
 
-    // Every live component in creation order (for systems that scan components).
+    // Every live component in creation order (for systems that scan components);
+    // a component removed during this frame leaves a null slot until its end.
     const std::vector<Component*>& allComponents() const { return components_; }
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }

@@ -17,6 +17,9 @@ enum class BoxFace { NegX, PosX, NegY, PosY, NegZ, PosZ };
 
 class BoxDecal : public Component, public Colored {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::Decal;
+    using DrawRoleClass = BoxDecal;
+    BoxDecal() : Component(kDrawRole) {}
     std::string typeName() const override { return "BoxDecal"; }
     Color color() const override { return color_; }
     void setColor(Color c) override { color_ = c; }

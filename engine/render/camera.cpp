@@ -25,7 +25,7 @@ constexpr const char* kMainCameraName = "Main Camera";
 
 }  // namespace
 
-Camera::Camera() { liveCameras().push_back(this); }
+Camera::Camera() : Component(kDrawRole) { liveCameras().push_back(this); }
 
 Camera::~Camera() {
     auto& cameras = liveCameras();

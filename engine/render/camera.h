@@ -41,6 +41,8 @@ struct CameraProjection {
 
 class Camera : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::Camera;
+    using DrawRoleClass = Camera;
     Camera();
     ~Camera() override;
     std::string typeName() const override { return "Camera"; }

@@ -9,6 +9,9 @@ namespace engine {
 
 class MeshBox : public Component, public Colored {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::Mesh;
+    using DrawRoleClass = MeshBox;
+    MeshBox() : Component(kDrawRole) {}
     std::string typeName() const override { return "MeshBox"; }
     // The material colour.
     Color color() const override { return color_; }

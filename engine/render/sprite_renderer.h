@@ -12,6 +12,9 @@ namespace engine {
 
 class SpriteRenderer : public Component, public Colored {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::Sprite;
+    using DrawRoleClass = SpriteRenderer;
+    SpriteRenderer() : Component(kDrawRole) {}
     std::string typeName() const override { return "SpriteRenderer"; }
     Color color() const override { return color_; }
     void setColor(Color c) override { color_ = c; }

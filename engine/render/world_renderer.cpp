@@ -92,29 +92,34 @@ private:
 };
 
 // The 2D part of a sprite's mapping from its local plane to world space.
-struct PlaneMap {
-    Vec3 origin, ex, ey;
+// The object's local origin and axes in world space, found in one walk up
+// the hierarchy (as GameObject::transformPoint composes: scale, rotate,
+// move), so a local point maps to origin + ex·x + ey·y + ez·z without
+// walking the hierarchy again for every corner.
+struct LocalFrame {
+    Vec3 origin, ex{1, 0, 0}, ey{0, 1, 0}, ez{0, 0, 1};
     Vec3 apply(Vec2 p) const { return origin + ex * p.x + ey * p.y; }
+    Vec3 apply(Vec3 p) const { return origin + ex * p.x + ey * p.y + ez * p.z; }
 };
 
-// The object's local origin and x, y axes in world space, in one walk up the
-// hierarchy (as GameObject::transformPoint composes: scale, rotate, move).
-PlaneMap planeOf(const GameObject& object) {
-    Vec3 origin, ex{1, 0, 0}, ey{0, 1, 0};
+LocalFrame frameOf(const GameObject& object) {
+    LocalFrame f;
     for (const GameObject* o = &object; o; o = o->parent()) {
         Vec3 s = o->localScale();
-        origin = scale(origin, s);
-        ex = scale(ex, s);
-        ey = scale(ey, s);
+        f.origin = scale(f.origin, s);
+        f.ex = scale(f.ex, s);
+        f.ey = scale(f.ey, s);
+        f.ez = scale(f.ez, s);
         Quat q = o->localRotation();
         if (!(q == Quat{})) {
-            origin = q.rotate(origin);
-            ex = q.rotate(ex);
-            ey = q.rotate(ey);
+            f.origin = q.rotate(f.origin);
+            f.ex = q.rotate(f.ex);
+            f.ey = q.rotate(f.ey);
+            f.ez = q.rotate(f.ez);
         }
-        origin += o->localPosition();
+        f.origin += o->localPosition();
     }
-    return {origin, ex, ey};
+    return f;
 }
 
 bool inDepthRange(const CameraProjection& cam, float z) { return z >= cam.nearClip && z <= cam.farClip; }
@@ -122,7 +127,7 @@ bool inDepthRange(const CameraProjection& cam, float z) { return z >= cam.nearCl
 // Vertices from `first` on were made in a plane's local units scaled by
 // `toScreen`; each is mapped back into the plane and projected.
 void projectFromPlane(std::vector<Vertex>& vertices, std::size_t first, const Affine2& toScreen,
-                      const PlaneMap& plane, const CameraProjection& cam) {
+                      const LocalFrame& plane, const CameraProjection& cam) {
     Affine2 back = toScreen.inverse();
     for (std::size_t i = first; i < vertices.size(); ++i)
         vertices[i].pos = cam.toScreen(plane.apply(back.apply(vertices[i].pos))).xy();
@@ -135,7 +140,7 @@ void drawSprite(const SpriteRenderer& sprite, const CameraProjection& cam, Trian
     const GameObject& object = sprite.gameObject();
     Rect local = sprite.localRect();
     if (local.w <= 0 || local.h <= 0) return;
-    PlaneMap plane = planeOf(object);
+    LocalFrame plane = frameOf(object);
 
     // Orthographic views of a plane are affine: project its origin and axes
     // once and map the corners (and later every vertex) through them.
@@ -187,7 +192,7 @@ void appendDecal(std::vector<Vertex>& vertices, const BoxDecal& decal, const Cam
     Color color = decal.color();
     const Rect& local = decal.rect;
     if (color.a <= 0 || local.w <= 0 || local.h <= 0) return;
-    PlaneMap plane = planeOf(decal.gameObject());
+    LocalFrame plane = frameOf(decal.gameObject());
     Bounds box;
     for (Vec2 c : {local.min(), Vec2{local.x + local.w, local.y}, local.max(), Vec2{local.x, local.y + local.h}})
         box.add(cam.toScreen(plane.apply(c)).xy());
@@ -210,17 +215,18 @@ void collectFaces(const MeshBox& mesh, const CameraProjection& cam, std::vector<
     if (color.a <= 0) return;
     const GameObject& object = mesh.gameObject();
     Vec3 half = mesh.size * 0.5f;
+    const LocalFrame frame = frameOf(object);
     Vec3 world[8], screen[8];
     Bounds box;
     for (int i = 0; i < 8; ++i) {
         Vec3 local{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z};
-        world[i] = object.transformPoint(local);
+        world[i] = frame.apply(local);
         screen[i] = cam.toScreen(world[i]);
         if (!inDepthRange(cam, screen[i].z)) return;
         box.add(screen[i].xy());
     }
     if (!box.overlaps(cam.viewport)) return;
-    Vec3 centre = object.transformPoint({0, 0, 0});
+    const Vec3 centre = frame.origin;
     for (int side = 0; side < 6; ++side) {
         const auto& f = kBoxFaces[side];
         Vec3 a = world[f[0]], faceCentre = (world[f[0]] + world[f[1]] + world[f[2]] + world[f[3]]) * 0.25f;
@@ -272,16 +278,25 @@ void renderWorld(World& world, const Rect& viewport, DrawList& out, bool withSou
     s.meshes.clear();
     s.decals.clear();
     for (Component* c : world.allComponents()) {
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
-            if (sprite->isActiveAndEnabled()) s.sprites.push_back(sprite);
-        } else if (auto* mesh = dynamic_cast<MeshBox*>(c)) {
-            if (mesh->isActiveAndEnabled()) s.meshes.push_back(mesh);
-        } else if (auto* camera = dynamic_cast<Camera*>(c)) {
-            if (camera->isActiveAndEnabled()) s.cameras.push_back(camera);
-        } else if (auto* decal = dynamic_cast<BoxDecal*>(c)) {
+        if (!c) continue;  // removed this frame
+        switch (c->drawRole()) {
+        case DrawRole::Sprite:
+            if (c->isActiveAndEnabled()) s.sprites.push_back(static_cast<SpriteRenderer*>(c));
+            break;
+        case DrawRole::Mesh:
+            if (c->isActiveAndEnabled()) s.meshes.push_back(static_cast<MeshBox*>(c));
+            break;
+        case DrawRole::Camera:
+            if (c->isActiveAndEnabled()) s.cameras.push_back(static_cast<Camera*>(c));
+            break;
+        case DrawRole::Decal: {
+            auto* decal = static_cast<BoxDecal*>(c);
             const GameObject* parent = decal->gameObject().parent();
             const MeshBox* mesh = parent ? parent->getComponent<MeshBox>() : nullptr;
             if (mesh && decal->isActiveAndEnabled()) s.decals.push_back({mesh, static_cast<int>(decal->face), decal});
+            break;
+        }
+        default: break;
         }
     }
     std::stable_sort(s.decals.begin(), s.decals.end());

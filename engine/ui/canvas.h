@@ -13,6 +13,9 @@ inline constexpr Vec2 kReferenceResolution{720, 1280};
 
 class Canvas : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::Canvas;
+    using DrawRoleClass = Canvas;
+    Canvas() : Component(kDrawRole) {}
     std::string typeName() const override { return "Canvas"; }
 
     int sortOrder = 0;

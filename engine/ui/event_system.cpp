@@ -25,8 +25,9 @@ GameObject* EventSystem::raycast(World& world, Vec2 screen) const {
         auto* rt = v.object->getComponent<RectTransform>();
         if (!rt) return;
         for (Component* c : v.object->components()) {
-            auto* g = dynamic_cast<Graphic*>(c);
-            if (!g || !g->enabled() || !g->raycastTarget) continue;
+            if (c->drawRole() != DrawRole::Graphic) continue;
+            auto* g = static_cast<Graphic*>(c);
+            if (!g->enabled() || !g->raycastTarget) continue;
             if (rt->rect().contains(v.toScreen.inverse().apply(screen))) {
                 top = v.object;  // later in drawing order = on top
                 break;

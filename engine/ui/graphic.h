@@ -24,6 +24,9 @@ struct UiDrawContext {
 
 class Graphic : public Component, public Colored {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::Graphic;
+    using DrawRoleClass = Graphic;
+    Graphic() : Component(kDrawRole) {}
     Color color() const override { return color_; }
     void setColor(Color c) override { color_ = c; }
     // Colour as drawn: colour × state tint.

@@ -7,11 +7,17 @@ namespace engine {
 
 class RectMask : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::RectMask;
+    using DrawRoleClass = RectMask;
+    RectMask() : Component(kDrawRole) {}
     std::string typeName() const override { return "RectMask"; }
 };
 
 class CanvasGroup : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::CanvasGroup;
+    using DrawRoleClass = CanvasGroup;
+    CanvasGroup() : Component(kDrawRole) {}
     std::string typeName() const override { return "CanvasGroup"; }
     float alpha = 1;
     bool blocksRaycasts = true;

@@ -11,6 +11,9 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::RectTransform;
+    using DrawRoleClass = RectTransform;
+    RectTransform() : Component(kDrawRole) {}
     std::string typeName() const override { return "RectTransform"; }
 
     Vec2 anchorMin{0.5f, 0.5f};

@@ -13,7 +13,7 @@ void renderUi(World& world, const Rect& viewport, TextMetrics& metrics, DrawList
             if (v.alpha > 0) {
                 UiDrawContext ctx{out, metrics, v.toScreen, v.alpha, withSources};
                 for (Component* c : v.object->components())
-                    if (auto* g = dynamic_cast<Graphic*>(c); g && g->enabled()) g->draw(ctx);
+                    if (c->drawRole() == DrawRole::Graphic && c->enabled()) static_cast<Graphic*>(c)->draw(ctx);
             }
             if (v.masks) {
                 DrawCommand clip;
