@@ -232,8 +232,8 @@ void Panel7Script::CloseClick() {
 
 void Panel8Script::onEnable() {
     shownFor_ = 0;
-    const auto* timer = TimeJud::nInstace.get();
-    const int left = std::max(0, GameConfig::todayOnlineTime - (timer ? timer->afterTime : 0));
+    auto* timer = TimeJud::nInstace.get();
+    const int left = std::max(0, GameConfig::todayOnlineTime - (timer ? timer->UsedToday() : 0));
     setLine(timeText, std::string("今日剩余游戏时长:").append(GameConfig::TimeConversion(left)));
 }
 

@@ -66,6 +66,8 @@ bool TimeJud::isSameDay() {
     return false;
 }
 
+int TimeJud::UsedToday() { return GetSameDay() == LocalDateText(world()) ? afterTime : 0; }
+
 void TimeJud::PDTime() {
     if (!isSameDay()) {
         InitTime();

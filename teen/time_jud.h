@@ -41,6 +41,10 @@ public:
     static bool isNight();
     // True when the stored date is today; otherwise stores today and is false.
     bool isSameDay();
+    // Seconds used today as far as the notice is concerned: the stored count
+    // belongs to an earlier day until the first counted second starts today's,
+    // so until then none of today's allowance is used. Reads only.
+    int UsedToday();
     // The checks after each counted second.
     void PDTime();
 

@@ -138,6 +138,22 @@ TEST_F(TeenAllowance, TheLockSurvivesARestartWithTheSameData) {
     EXPECT_FALSE(second->active(kLock));
 }
 
+// The program started on the morning after a day whose allowance was used up:
+// yesterday's count is not today's, so the first notice already shows the
+// whole day (and no lock follows).
+TEST_F(TeenAllowance, TheFirstNoticeOfANewDayShowsTheWholeAllowance) {
+    testing_support::TempDir data;
+    SeedTeenMode(data.path(), FCM::PasswordHash::Hash(kGuardian), 5401, LocalTime{2024, 5, 14, 20, 0});
+    auto app = StartTeenApp({.dataDir = &data.path()});
+    app->frames(1);
+    ASSERT_TRUE(app->active(kNotice));
+    EXPECT_EQ(app->text("FCM_Canvas/Panel8/TimeText"), "今日剩余游戏时长:1.50小时");
+    CountSecond(*app);
+    EXPECT_FALSE(app->active(kLock));
+    EXPECT_EQ(app->text("FCM_Canvas/Panel8/TimeText"), "今日剩余游戏时长:1.50小时");
+    EXPECT_EQ(Counted(), 0);
+}
+
 TEST_F(TeenAllowance, FiveQuickTapsOnTheSettingsTitleSetTheCountThreeMinutesShort) {
     auto app = StartTeenApp();
     OnWithCount(*app, 10);
