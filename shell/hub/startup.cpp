@@ -3,6 +3,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "shell/hub/scene_load.h"
+#include "shell/hub/upper_canvas_controy.h"
+#include "shell/lock/lock_control.h"
 
 engine::Ref<DebugControl> DebugControl::Instance;
 engine::Ref<TTGameOndestroy> TTGameOndestroy::nInstace;
@@ -36,9 +38,35 @@ void TTGameOndestroy::onEnable() {
     world().keepOnLoad(gameObject());
 }
 
+namespace {
+
+bool shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+
+// Closes the hub dialog that is open, as its own close button does; false
+// when none is.
+bool closeOpenHubDialog() {
+    if (auto* lock = LockControl::Instance.get(); lock && shown(lock->LockPanel)) {
+        lock->OnCloseClick();
+        return true;
+    }
+    if (auto* upper = UpperCanvasControy::nInstace.get()) {
+        if (shown(upper->tsPanel)) {
+            upper->HidTsPanel();
+            return true;
+        }
+        if (shown(upper->otherPanel)) {
+            upper->HidOtherGame();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void EscapeKey::update() {
     auto* events = world().system<engine::EventSystem>();
     if (!events || !events->keyPressed("Escape")) return;
-    if (quitOnEscape) world().requestQuit();
-    else SceneLoad::ReturnToHub(world());
+    if (!quitOnEscape) SceneLoad::ReturnToHub(world());
+    else if (!closeOpenHubDialog()) world().requestQuit();
 }

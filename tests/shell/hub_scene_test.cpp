@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using testing_support::TestApp;
@@ -118,6 +120,41 @@ TEST_F(HubSceneTest, TipPanelShowsTitleAndBodyAndCloses) {
     EXPECT_EQ(app.text("GameRoot/UpperCanvas/TSPanel/Body"), "内容");
     ASSERT_TRUE(app.tap("GameRoot/UpperCanvas/TSPanel/CloseBtn"));
     EXPECT_FALSE(app.active("GameRoot/UpperCanvas/TSPanel"));
+}
+
+// Escape over one of the hub's dialogs closes that dialog, as its close
+// button would; only Escape on the bare hub ends the program.
+TEST_F(HubSceneTest, EscapeClosesTheOpenDialogBeforeItQuits) {
+    struct DialogCase {
+        const char* name;
+        std::function<void()> open;
+        const char* dialog;
+    };
+    const DialogCase cases[] = {
+        {"more games",
+         [&] {
+             app.tap(std::string(kPager) + "/UpBtn");
+             app.tap("Canvas/HubPanel/Page3/OtherGame");
+         },
+         "GameRoot/UpperCanvas/OtherPanel"},
+        {"tip", [&] { UpperCanvasControy::nInstace->ShowTsPanel("提示", "内容"); }, "GameRoot/UpperCanvas/TSPanel"},
+        {"unlock", [&] { app.tap("Canvas/Header/GuideBtn"); }, "Canvas/LockControl/LockPanel"},
+    };
+    app.frames(1);
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        app.frames(1);
+        ASSERT_TRUE(app.active(c.dialog));
+        app.pressKey("Escape");
+        app.frames(1);
+        EXPECT_FALSE(app.active(c.dialog));
+        EXPECT_FALSE(app.world().quitRequested());
+    }
+    EXPECT_TRUE(app.active("Canvas/Header/GuideBtn/Lock")) << "the unlock dialog closed as its 暂不解锁 does";
+    app.pressKey("Escape");
+    app.frames(1);
+    EXPECT_TRUE(app.world().quitRequested());
 }
 
 // Paging with no pages at all: only the paging controls under the hub panel.
