@@ -100,9 +100,13 @@ void BuildUpperCanvas(GameObject& root, NotDestroy& notDestroy) {
     GameObject& upper = widgets::fill(root, "UpperCanvas");
     auto& control = upper.addComponent<UpperCanvasControy>();
 
-    GameObject& tip = widgets::dialog(upper, "TSPanel", {600, 520});
+    // Tall enough for a few lines of tips (the hub's guide has six) above its
+    // button; a longer text shrinks to fit rather than running into the button.
+    constexpr Vec2 kTipCard{600, 600};
+    GameObject& tip = widgets::dialog(upper, "TSPanel", kTipCard);
+    tip.find("Body")->getComponent<engine::Text>()->minFontSize = theme::captionSize;
     engine::Ref<UpperCanvasControy> ref(control);
-    widgets::button(tip, "CloseBtn", "知道了", {0, -260 + 90}, {260, theme::buttonHeight},
+    widgets::button(tip, "CloseBtn", "知道了", {0, -kTipCard.y / 2 + 90}, {260, theme::buttonHeight},
                     widgets::ButtonKind::Primary, [ref] {
                         if (auto* c = ref.get()) c->HidTsPanel();
                     });

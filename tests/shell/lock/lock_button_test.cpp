@@ -1,9 +1,12 @@
 // The hub's locked puzzle guide: the stored lock state, the unlock dialog
 // and its toasts, and unlocking through a rewarded video watched to its end.
+#include "engine/render/draw_list.h"
 #include "engine/store/settings_service.h"
 #include "shell/lock/lock_button.h"
 #include "shell/lock/lock_control.h"
 #include "tests/shell/ads/ads_stage.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -128,6 +131,29 @@ TEST(LockButtonTest, WithoutAFinishedVideoTheDialogStaysOpenWithItsToast) {
         EXPECT_EQ(stage.clicks, 0);
         EXPECT_FALSE(stage.app.overlayShowing());
     }
+}
+
+// The guide opened: every line of its text is drawn clear above its 知道了 button.
+TEST(LockButtonTest, TheGuideTextStandsClearOfItsButton) {
+    LockStage stage(0);
+    ASSERT_TRUE(stage.app.app.tap(kGuide));
+    stage.app.app.frames(1);
+    ASSERT_TRUE(stage.app.app.active(kGuidePanel));
+    const std::string body = std::string(kGuidePanel) + "/Body";
+    const std::string closeBtn = std::string(kGuidePanel) + "/CloseBtn";
+    float textBottom = -1, buttonTop = 1e9f;
+    int lines = 0;
+    for (const auto& cmd : stage.app.app.lastFrame().commands) {
+        if (cmd.kind == engine::DrawCommand::Kind::Text && cmd.source == body) {
+            textBottom = std::max(textBottom, cmd.rect.y + cmd.rect.h);
+            ++lines;
+        }
+        if (cmd.kind == engine::DrawCommand::Kind::Triangles && cmd.source == closeBtn)
+            for (const auto& v : cmd.vertices) buttonTop = std::min(buttonTop, v.pos.y);
+    }
+    ASSERT_GT(lines, 0) << "the guide text is drawn";
+    ASSERT_LT(buttonTop, 1e9f) << "the button is drawn";
+    EXPECT_LE(textBottom + 12, buttonTop) << "the last line touches the button";
 }
 
 }  // namespace
