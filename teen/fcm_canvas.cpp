@@ -28,10 +28,13 @@ void BuildNoticePanel(GameObject& root, PanelControy& control) {
     panel.setActive(false);
 }
 
-// The teen-mode button, shown while teen mode is on and no notice is up: it opens the settings.
+// The teen-mode button, shown while teen mode is on and no notice is up: it
+// opens the settings. It stays over every screen, so it keeps to a slim strip
+// at the top centre, above every title (the corners hold the games' home,
+// sound and bottom-row buttons).
 void BuildNSNButton(GameObject& root, PanelControy& control) {
     engine::Ref<PanelControy> ref(control);
-    engine::Button& btn = widgets::button(root, "PanelNSNBtn", "青少年模式", {-250, 605}, {170, 56},
+    engine::Button& btn = widgets::button(root, "PanelNSNBtn", "青少年模式", {0, 621}, {170, 36},
                                           widgets::ButtonKind::Secondary, [ref] {
                                               if (auto* c = ref.get()) c->ShowPanel4(true);
                                           });

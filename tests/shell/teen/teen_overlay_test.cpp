@@ -1,5 +1,7 @@
 // The teen-mode overlay itself: one overlay above every scene whatever
 // loads, its back stack, and quitting from the lock.
+#include "engine/render/draw_list.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "teen/call_fcm.h"
 #include "teen/fcm_not_destroy.h"
@@ -106,6 +108,46 @@ TEST(TeenOverlay, QuittingFromTheLockWorksInEveryScene) {
         ASSERT_TRUE(app->tap("FCM_Canvas/Panel7/TCBtn"));
         EXPECT_TRUE(app->world().quitRequested());
         EXPECT_TRUE(log.contains("进入回调:退出"));
+    }
+}
+
+// The teen-mode button stays up over every screen while teen mode is on, so
+// it must not sit on any of their buttons or texts (a tap there would open
+// the teen-mode settings instead): the hub and each game as it opens.
+TEST(TeenOverlay, TheTeenModeButtonCoversNothingOfAnyScreen) {
+    FCM::PasswordHash::MinimumCostScope quickHashes;
+    testing_support::TempDir data;
+    SeedTeenMode(data.path(), FCM::PasswordHash::Hash(kGuardian), 10, kWednesdayNoon);
+    auto app = StartTeenApp({.dataDir = &data.path()});
+    constexpr const char* kButton = "FCM_Canvas/PanelNSNBtn";
+    auto bounds = [](const engine::DrawCommand& cmd) {
+        if (cmd.kind == engine::DrawCommand::Kind::Text) return cmd.rect;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const auto& v : cmd.vertices) {
+            x0 = std::min(x0, v.pos.x), y0 = std::min(y0, v.pos.y);
+            x1 = std::max(x1, v.pos.x), y1 = std::max(y1, v.pos.y);
+        }
+        return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    for (int scene = 0; scene <= 9; ++scene) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        if (scene > 0) app->world().loadScene(scene);
+        app->wait(5.5f);  // the remaining-time notice gives its place back to the button
+        ASSERT_TRUE(app->active(kButton));
+        const auto& commands = app->lastFrame().commands;
+        engine::Rect button{};
+        for (const auto& cmd : commands)
+            if (cmd.source == kButton && cmd.kind == engine::DrawCommand::Kind::Triangles) button = bounds(cmd);
+        ASSERT_GT(button.w, 0) << "the button is drawn";
+        for (const auto& cmd : commands) {
+            if (cmd.source.rfind("FCM_Canvas", 0) == 0) continue;
+            engine::GameObject* o = app->world().find(cmd.source);
+            const bool control = o && o->getComponent<engine::Button>();
+            if (cmd.kind != engine::DrawCommand::Kind::Text && !control) continue;
+            const engine::Rect r = bounds(cmd);
+            const engine::Rect overlap = r.intersect(button);
+            EXPECT_FALSE(overlap.w > 0 && overlap.h > 0) << cmd.source << " lies under the teen-mode button";
+        }
     }
 }
 
