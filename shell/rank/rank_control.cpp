@@ -53,10 +53,20 @@ std::string RankControl::query(const char* path, const int* game_id) const {
 }
 
 void RankControl::Load() {
+    askedAll_ = true;
+    allInFlight_ = true;
     engine::Ref<RankControl> self(this);
     NetworkTool::AsyncGet(*this, query(GameConfig::RanksPath, nullptr), [self](bool flag, std::string data) {
-        if (RankControl* r = self.get()) r->LoadBack(flag, data);
+        RankControl* r = self.get();
+        if (!r) return;
+        r->allInFlight_ = false;
+        r->answeredAll_ = r->answeredAll_ || flag;
+        r->LoadBack(flag, data);
     });
+}
+
+void RankControl::LoadIfMissed() {
+    if (askedAll_ && !allInFlight_ && !answeredAll_) Load();
 }
 
 void RankControl::Load(int game_id, ToolEvent<RankData> callback) {

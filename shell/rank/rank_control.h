@@ -21,6 +21,10 @@ public:
 
     // The all-games query; its answer goes to LoadBack.
     void Load();
+    // The all-games query again when it went out and failed (the server was
+    // unreachable at start), so the hub's lines fill once it is back; nothing
+    // before the first query, while one is on its way, or once one was answered.
+    void LoadIfMissed();
     // The one-game query. `callback` (optional) gets the transport result and
     // Get(game_id) after the answer is taken in.
     void Load(int game_id, ToolEvent<RankData> callback);
@@ -44,4 +48,7 @@ private:
     std::string query(const char* path, const int* game_id) const;
     void sendOne(const std::string& url, int game_id, ToolEvent<RankData> callback);
     bool published_ = false;
+    bool askedAll_ = false;     // the all-games query went out at least once
+    bool allInFlight_ = false;  // one is on its way
+    bool answeredAll_ = false;  // one came back from the server
 };

@@ -7,6 +7,7 @@ engine::Ref<StarShowPHxt> StarShowPHxt::nInstace;
 void StarShowPHxt::awake() {
     nInstace.reset(this);
     InitTxt();
+    if (RankControl* rank = RankControl::Instance.get()) rank->LoadIfMissed();
 }
 
 namespace {

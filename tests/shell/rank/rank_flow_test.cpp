@@ -4,6 +4,7 @@
 #include "engine/net/http.h"
 #include "engine/store/settings_service.h"
 #include "platform/device_id.h"
+#include "shell/core/game_config.h"
 #include "shell/hub/scene_load.h"
 #include "shell/rank/pos_control.h"
 #include "shell/rank/rank_control.h"
@@ -232,6 +233,31 @@ TEST_F(RankFlowTest, NoServerGivesNoRankAndTheLastPlace) {
               std::make_tuple(-1, -1, -1));
     EXPECT_TRUE(ranks().rank_datas.empty());
     EXPECT_EQ(line("YXMP"), "暂无排名");
+}
+
+// The server was unreachable at start and is back later: the next time the
+// hub shows, the all-games query goes out again and the lines fill, without
+// waiting for a submission or a restart. Once answered, it is not sent again.
+TEST_F(RankFlowTest, RanksMissedAtStartAreAskedForAgainWhenTheHubComesBack) {
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort());
+    ASSERT_NO_FATAL_FAILURE(startApp(closed, server.url()));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(line("NWBT"), "暂无排名");
+    ASSERT_TRUE(rank_test::Submit(server.port(), {mine(1)}));
+
+    GameConfig::SetServer(server.url());  // the server is reachable again
+    ASSERT_TRUE(app->tap("Canvas/HubPanel/Page1/SZHRD"));
+    app->frames(2);
+    SceneLoad::ReturnToHub(app->world());
+    app->frames(2);
+    ASSERT_TRUE(rank_test::RunUntil(*app, [&] { return line("NWBT") != "暂无排名"; }));
+    EXPECT_EQ(line("NWBT"), "全国:第 1名");
+
+    ASSERT_TRUE(app->tap("Canvas/HubPanel/Page1/SZHRD"));
+    app->frames(2);
+    SceneLoad::ReturnToHub(app->world());
+    app->frames(2);
+    EXPECT_EQ(engine::Http::of(app->world()).inFlight(), 0) << "answered once: not asked again";
 }
 
 // The server goes away after start-up: a later submission fails and the
