@@ -35,10 +35,18 @@ RedisConnection::RedisConnection(const RedisAddress& address, std::chrono::milli
                      ": " + message);
   }
   redisSetTimeout(context_, to_timeval(timeout));
-  if (!address.password.empty()) command({"AUTH", address.password});
-  if (address.database != 0) {
-    const std::string db = std::to_string(address.database);
-    command({"SELECT", db});
+  try {
+    if (!address.password.empty()) command({"AUTH", address.password});
+    if (address.database != 0) {
+      const std::string db = std::to_string(address.database);
+      command({"SELECT", db});
+    }
+  } catch (...) {
+    // The destructor does not run for a constructor that throws: close the
+    // socket here, or every refused AUTH or SELECT keeps one open.
+    redisFree(context_);
+    context_ = nullptr;
+    throw;
   }
 }
 
