@@ -14,6 +14,15 @@ int parse_number(const std::string& text, int low, int high, const char* what) {
     throw std::invalid_argument(std::string("--db: bad ") + what + " '" + text + "'");
   return value;
 }
+// The setting as it may be shown in a message: a "user:password@" part,
+// which some other URL forms carry, is left out.
+std::string shown(const std::string& text) {
+  const auto at = text.rfind('@');
+  if (at == std::string::npos) return text;
+  const auto scheme_end = text.find("://");
+  const std::size_t start = scheme_end != std::string::npos && scheme_end < at ? scheme_end + 3 : 0;
+  return text.substr(0, start) + "…" + text.substr(at);
+}
 }  // namespace
 
 DbLocation parse_db_location(const std::string& text) {
@@ -24,13 +33,14 @@ DbLocation parse_db_location(const std::string& text) {
   }
   if (text.starts_with("redis://")) {
     std::string rest = text.substr(8);
+    // Before anything else, so that no part of a password reaches a message.
+    if (rest.find('@') != std::string::npos)
+      throw std::invalid_argument("--db: put the Redis password in PUZZLE_SERVER_REDIS_PASSWORD, not in the URL");
     RedisAddress a;
     if (const auto slash = rest.find('/'); slash != std::string::npos) {
       a.database = parse_number(rest.substr(slash + 1), 0, 1 << 20, "database number");
       rest.resize(slash);
     }
-    if (rest.find('@') != std::string::npos)
-      throw std::invalid_argument("--db: put the Redis password in PUZZLE_SERVER_REDIS_PASSWORD, not in the URL");
     const auto colon = rest.rfind(':');
     if (colon == std::string::npos) {
       a.host = rest;
@@ -42,7 +52,7 @@ DbLocation parse_db_location(const std::string& text) {
     if (const char* password = std::getenv("PUZZLE_SERVER_REDIS_PASSWORD")) a.password = password;
     return a;
   }
-  throw std::invalid_argument("--db must be sqlite:FILE or redis://HOST:PORT[/N], not '" + text + "'");
+  throw std::invalid_argument("--db must be sqlite:FILE or redis://HOST:PORT[/N], not '" + shown(text) + "'");
 }
 
 std::string describe(const DbLocation& location) {

@@ -87,5 +87,18 @@ TEST(DbSetting, ParsesBothBackendsAndRejectsTheRest) {
     EXPECT_THROW(parse_db_location(bad), std::invalid_argument) << bad;
 }
 
+TEST(DbSetting, ARefusedSettingNeverShowsAPassword) {
+  // The message goes to the log (journald under the unit).
+  for (const char* bad : {"redis://:hun/ter2@h:1/0", "redis://user:hunter2@h", "mysql://u:hunter2@h/db",
+                          "hunter2@h"}) {
+    try {
+      parse_db_location(bad);
+      ADD_FAILURE() << bad << " was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()).find("ter2"), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace server_test
