@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,6 +21,19 @@ std::string default_db() {
   }
   return "sqlite:" + (base / "puzzles" / "leaderboard.db").string();
 }
+
+namespace {
+// CLI::Range lets NaN through (every comparison with it is false), and a NaN
+// rate would turn the rate limit off without a word.
+const CLI::Validator kFinite(
+    [](std::string& text) {
+      double value = 0;
+      if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value))
+        return "Value " + text + " is not a finite number";
+      return std::string();
+    },
+    "");
+}  // namespace
 
 ParsedCommandLine parse_command_line(int argc, char** argv) {
   ServerConfig c;
@@ -56,10 +70,13 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
   app.add_option("--keep-alive-timeout", h.keep_alive_seconds, "Seconds an idle connection is kept")
       ->check(CLI::Range(0, 3600));
   app.add_option("--rate-limit", h.rate_limit.rate_per_second, "Requests per second per address (0: no limit)")
+      ->check(kFinite)
       ->check(CLI::Range(0.0, 1e9));
   app.add_option("--rate-burst", h.rate_limit.burst, "Requests an address may make at once")
+      ->check(kFinite)
       ->check(CLI::Range(1.0, 1e9));
-  app.add_option("--redis-connections", c.redis_connections, "Redis connection pool size (0: one per thread)");
+  app.add_option("--redis-connections", c.redis_connections, "Redis connection pool size (0: one per thread)")
+      ->check(CLI::Range(0, 4096));
   app.fallthrough();
 
   SeedSettings seed;

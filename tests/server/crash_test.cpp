@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <csignal>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -106,6 +108,24 @@ TEST(ServerProgram, AnUnusableDatabaseEndsWithAMessageNotACrash) {
   text << in.rdbuf();
   EXPECT_NE(text.str().find("critical"), std::string::npos) << text.str();
   EXPECT_NE(text.str().find("--db must be"), std::string::npos) << text.str();
+}
+
+TEST(ServerProgram, AnOptionValueOutOfRangeIsRefusedBeforeItStarts) {
+  // Values the option's type can hold but that make no sense: a NaN rate
+  // would turn the limit off without a word, a negative pool size wraps.
+  TempDir dir;
+  for (const std::vector<std::string>& option : std::vector<std::vector<std::string>>{
+           {"--rate-limit", "nan"}, {"--rate-burst", "nan"}, {"--redis-connections", "-1"},
+           {"--redis-connections", "99999999999"}}) {
+    std::vector<std::string> argv{PUZZLE_SERVER_BINARY, "--port", "0", "--db", "sqlite:" + dir.file("x.db")};
+    argv.insert(argv.end(), option.begin(), option.end());
+    ChildProcess server(argv, dir.file("log"));
+    const pid_t pid = server.pid();
+    auto status = std::async(std::launch::async, [&server] { return server.wait_for_exit(); });
+    // A server that took the value is still running: stopped, it exits 0.
+    if (status.wait_for(std::chrono::seconds(5)) != std::future_status::ready) ::kill(pid, SIGTERM);
+    EXPECT_EQ(status.get(), 105) << option[0] << " " << option[1];  // the parser's "value out of range"
+  }
 }
 
 }  // namespace
