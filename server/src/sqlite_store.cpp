@@ -77,7 +77,8 @@ void checkpoint(SqliteDatabase& db) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::string& path) : db_(path), log_(CommitLog::path_for(path)) {
+SqliteStore::SqliteStore(const std::string& path)
+    : lock_(path), db_(path), log_(CommitLog::path_for(path)) {
   create_schema();
   upsert_ = std::make_unique<SqliteStatement>(db_, kUpsert);
   replay_commit_log();

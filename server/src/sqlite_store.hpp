@@ -36,6 +36,7 @@
 #include "leaderboard_store.hpp"
 #include "rank_index.hpp"
 #include "sqlite_database.hpp"
+#include "store_lock.hpp"
 
 namespace puzzle_server {
 
@@ -87,6 +88,8 @@ class SqliteStore final : public LeaderboardStore {
   void finish_group(WrittenGroup& group, const std::exception_ptr& sync_error);
   void table_loop();
   void write_table(std::span<const RecordWrite> records);
+
+  StoreLock lock_;  // first: held before either file is opened, released after both are closed
 
   // The database file: written by the background thread, the start-up
   // replay and the seeding tool.

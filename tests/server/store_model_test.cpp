@@ -157,6 +157,26 @@ TEST(SqliteStoreRestart, AnsweredSubmissionsSurviveAnExitWithoutShutdown) {
   }
 }
 
+// A second server (or the seeding tool) on a store in use would keep its own
+// rank index and commit-log numbering: it is refused, and the first carries on.
+TEST(SqliteStoreFailure, AStoreAlreadyOpenIsRefusedAndTheFirstOwnerCarriesOn) {
+  TempDir dir;
+  const std::string path = dir.file("lb.db");
+  {
+    auto first = open_store(SqliteLocation{path}, 1);
+    try {
+      open_store(SqliteLocation{path}, 1);
+      ADD_FAILURE() << "a second store opened on the same files";
+    } catch (const StoreError& e) {
+      EXPECT_NE(std::string(e.what()).find("in use"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(first->submit(Submission{BoardId{1, 10002, 1}, "a", Result{5, 5}, Placement{"p", "c"}}),
+              (Ranks{1, 1, 1, 1}));
+  }
+  auto reopened = open_store(SqliteLocation{path}, 1);  // free again once closed
+  EXPECT_EQ(reopened->ranks(BoardId{1, 10002, 1}, "a"), (Ranks{1, 1, 1, 1}));
+}
+
 TEST(SqliteStoreFailure, AnUnwritableDatabaseIsAStoreErrorNotACrash) {
   TempDir dir;
   EXPECT_THROW(open_store(SqliteLocation{dir.path().string()}, 1), StoreError);  // a directory
