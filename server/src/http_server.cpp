@@ -3,6 +3,9 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <spdlog/spdlog.h>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -63,12 +66,19 @@ bool HttpServer::bind() {
     spdlog::error("http: --bind needs a numeric IPv4 or IPv6 address, not '{}'", settings_.bind_address);
     return false;
   }
+  // The reason goes to the log: a port in use and a port below 1024 without
+  // the right to it call for different fixes.
+  const auto failed = [this](const char* step) {
+    spdlog::error("http: {} {}:{}: {}", step, settings_.bind_address, settings_.port, std::strerror(errno));
+    return false;
+  };
   const int fd = ::socket(addr.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
+  if (fd < 0) return failed("cannot open a socket for");
   const int on = 1;
   setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), length) != 0 || ::listen(fd, kListenBacklog) != 0 ||
       getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) != 0) {
+    failed("cannot bind");
     ::close(fd);
     return false;
   }

@@ -110,6 +110,20 @@ TEST(ServerProgram, AnUnusableDatabaseEndsWithAMessageNotACrash) {
   EXPECT_NE(text.str().find("--db must be"), std::string::npos) << text.str();
 }
 
+TEST(ServerProgram, APortInUseEndsWithTheReasonInTheLog) {
+  TempDir dir;
+  ServerProcess first("sqlite:" + dir.file("a.db"), dir, "first.log");
+  ASSERT_NE(first.port(), 0) << first.log();
+  ChildProcess second({PUZZLE_SERVER_BINARY, "--port", std::to_string(first.port()), "--db",
+                       "sqlite:" + dir.file("b.db")},
+                      dir.file("second.log"));
+  EXPECT_EQ(second.wait_for_exit(), 1);
+  std::ifstream in(dir.file("second.log"));
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("Address already in use"), std::string::npos) << text.str();
+}
+
 TEST(ServerProgram, AnOptionValueOutOfRangeIsRefusedBeforeItStarts) {
   // Values the option's type can hold but that make no sense: a NaN rate
   // would turn the limit off without a word, a negative pool size wraps.
