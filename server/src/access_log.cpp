@@ -23,7 +23,9 @@ std::string quoted(std::string_view text) {
 }  // namespace
 
 std::string redact_key(std::string_view key) {
-  const std::size_t shown = key.size() <= 8 ? 0 : 4;  // short keys are not shown at all
+  std::size_t shown = key.size() <= 8 ? 0 : 4;  // short keys are not shown at all
+  // Never cut a character in two: the log stays valid UTF-8.
+  while (shown > 0 && (static_cast<unsigned char>(key[shown]) & 0xC0) == 0x80) --shown;
   return quoted(key.substr(0, shown)) + "+" + std::to_string(key.size() - shown) + "B";
 }
 

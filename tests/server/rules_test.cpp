@@ -2,6 +2,7 @@
 // result order, the rate limiter's clock, the --db setting.
 #include <gtest/gtest.h>
 
+#include "access_log.hpp"
 #include "db_location.hpp"
 #include "rate_limiter.hpp"
 #include "result_order.hpp"
@@ -85,6 +86,21 @@ TEST(DbSetting, ParsesBothBackendsAndRejectsTheRest) {
   for (const char* bad : {"", "sqlite:", "postgres://x", "redis://", "redis://h:0", "redis://h:99999",
                           "redis://h:1/x", "redis://:secret@h:1"})
     EXPECT_THROW(parse_db_location(bad), std::invalid_argument) << bad;
+}
+
+TEST(AccessLogKey, ShowsAtMostFourBytesAndNeverHalfACharacter) {
+  struct Case {
+    std::string key;
+    std::string logged;
+  };
+  for (const Case& c : std::vector<Case>{{"a1b2c3d4", "\"\"+8B"},              // short: nothing shown
+                                         {"a1b2c3d4e", "\"a1b2\"+5B"},
+                                         {"广东省深圳市", "\"广\"+15B"},        // 4 bytes would cut 东
+                                         {"ab广东省深圳", "\"ab\"+15B"},
+                                         {"\x1b[31mkeykey", "\"\\x1b[31\"+7B"}}) {
+    EXPECT_EQ(redact_key(c.key), c.logged) << c.key;
+    EXPECT_TRUE(is_valid_utf8(redact_key(c.key))) << c.key;
+  }
 }
 
 TEST(DbSetting, ARefusedSettingNeverShowsAPassword) {
