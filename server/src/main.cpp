@@ -74,11 +74,16 @@ int main(int argc, char** argv) {
   if (!parsed.config) return parsed.exit_status;
   const ServerConfig& config = *parsed.config;
 
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);  // before any thread starts, so all inherit it
+  // Serving, SIGINT and SIGTERM are taken by serve()'s thread; blocked before
+  // any thread starts, so all inherit it. Seeding keeps their default action,
+  // so that a long seed can be stopped (its committed batches stay).
+  if (!config.seed) {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  }
   signal(SIGPIPE, SIG_IGN);
 
   int status = 1;

@@ -81,7 +81,10 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
 
   SeedSettings seed;
   CLI::App* seed_cmd = app.add_subcommand("seed", "Fill an empty store with random players (for benchmarks)");
-  seed_cmd->add_option("--players", seed.players, "Number of players")->required();
+  // At most what the keys' twelve digits number (a negative count would wrap).
+  seed_cmd->add_option("--players", seed.players, "Number of players")
+      ->required()
+      ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{999'999'999'999}));
   seed_cmd->add_option("--games-per-player", seed.games_per_player, "Games each player has a result in (1-9)")
       ->check(CLI::Range(1, 9))
       ->capture_default_str();

@@ -124,20 +124,34 @@ TEST(ServerProgram, APortInUseEndsWithTheReasonInTheLog) {
   EXPECT_NE(text.str().find("Address already in use"), std::string::npos) << text.str();
 }
 
+TEST(ServerProgram, ALongSeedStopsOnSigterm) {
+  TempDir dir;
+  ChildProcess seed({PUZZLE_SERVER_BINARY, "--db", "sqlite:" + dir.file("x.db"), "--log-level", "warn", "seed",
+                     "--players", "500000000"},
+                    dir.file("log"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(seed.running());
+  const pid_t pid = seed.pid();
+  ::kill(pid, SIGTERM);
+  auto status = std::async(std::launch::async, [&seed] { return seed.wait_for_exit(); });
+  if (status.wait_for(std::chrono::seconds(10)) != std::future_status::ready) ::kill(pid, SIGKILL);
+  EXPECT_EQ(status.get(), -SIGTERM);
+}
+
 TEST(ServerProgram, AnOptionValueOutOfRangeIsRefusedBeforeItStarts) {
   // Values the option's type can hold but that make no sense: a NaN rate
   // would turn the limit off without a word, a negative pool size wraps.
   TempDir dir;
   for (const std::vector<std::string>& option : std::vector<std::vector<std::string>>{
            {"--rate-limit", "nan"}, {"--rate-burst", "nan"}, {"--redis-connections", "-1"},
-           {"--redis-connections", "99999999999"}}) {
+           {"--redis-connections", "99999999999"}, {"seed", "--players", "-5"}, {"seed", "--players", "0"}}) {
     std::vector<std::string> argv{PUZZLE_SERVER_BINARY, "--port", "0", "--db", "sqlite:" + dir.file("x.db")};
     argv.insert(argv.end(), option.begin(), option.end());
     ChildProcess server(argv, dir.file("log"));
     const pid_t pid = server.pid();
     auto status = std::async(std::launch::async, [&server] { return server.wait_for_exit(); });
-    // A server that took the value is still running: stopped, it exits 0.
-    if (status.wait_for(std::chrono::seconds(5)) != std::future_status::ready) ::kill(pid, SIGTERM);
+    // A program that took the value is still running (serving or seeding).
+    if (status.wait_for(std::chrono::seconds(5)) != std::future_status::ready) ::kill(pid, SIGKILL);
     EXPECT_EQ(status.get(), 105) << option[0] << " " << option[1];  // the parser's "value out of range"
   }
 }
