@@ -18,7 +18,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     db_ = nullptr;
     throw StoreError("sqlite: " + message);
   }
-  // Writers of other processes (the seeding tool) may hold the lock briefly.
+  // Another program on the file (a backup with the sqlite3 shell) may hold
+  // a lock briefly; the store itself is held by one process (StoreLock).
   sqlite3_busy_timeout(db_, 5000);
 }
 
