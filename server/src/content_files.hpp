@@ -1,5 +1,5 @@
 #pragma once
-// The two small files the app downloads, read from the content directory on
+// The files the app downloads, read from the content directory on
 // every request so an operator can change them without a restart.
 #include <optional>
 #include <string>

@@ -1,7 +1,9 @@
-// The two served files and the geolocation stand-in.
+// The served files (the two the app reads, the recommended games' pictures
+// and pages) and the geolocation stand-in.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 
 #include "geo_table.hpp"
@@ -49,6 +51,40 @@ TEST_F(ContentAndGeo, FilesAreReadAfreshAndAMissingOneIs404) {
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->status, 404);
   EXPECT_EQ(json::parse(missing->body).at("code"), 1);
+}
+
+// Every picture and page the shipped app-information file recommends is
+// served with its type; a name that is no plain word stays unserved, and a
+// path walking out of the folder finds nothing.
+TEST_F(ContentAndGeo, TheRecommendedGamesPicturesAndPagesAreServed) {
+  TestServer server(*store_);
+  const json info = json::parse(server.get("/kvrt/info.txt")->body);
+  const json& games = info["10002"]["rcmlist"];
+  ASSERT_FALSE(games.empty());
+  for (const json& game : games) {
+    auto icon = server.get(game["icon"].get<std::string>());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->status, 200) << game["icon"];
+    EXPECT_EQ(icon->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(icon->body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << game["icon"];
+    auto page = server.get(game["url"].get<std::string>());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200) << game["url"];
+    EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_NE(page->body.find(game["name"].get<std::string>()), std::string::npos) << game["url"];
+  }
+
+  TestServerOptions options;
+  options.content_dir = dir_.path().string();
+  std::filesystem::create_directories(dir_.path() / "kvrt" / "icons");
+  std::ofstream(dir_.path() / "kvrt" / "icons" / "ok.png") << "picture";
+  std::ofstream(dir_.path() / "kvrt" / "icons" / "two words.png") << "picture";
+  std::ofstream(dir_.path() / "secret.png") << "not for the public";
+  TestServer own(*store_, options);
+  EXPECT_EQ(own.get("/kvrt/icons/ok.png")->body, "picture");
+  for (const char* path : {"/kvrt/icons/two%20words.png", "/kvrt/icons/../../secret.png", "/kvrt/icons/%2e%2e/secret.png",
+                           "/kvrt/secret.png", "/secret.png"})
+    EXPECT_EQ(own.get(path)->status, 404) << path;
 }
 
 TEST_F(ContentAndGeo, TheRightKeyGetsTheCallersPlace) {
