@@ -54,6 +54,7 @@ void add_content_routes(HttpServer& server, const ContentFiles& files) {
   server.add_route("/app-fcm.txt", serve(files, "app-fcm.txt", kTextType));
   add_folder_routes(server, files, "kvrt/icons", ".png", "image/png");
   add_folder_routes(server, files, "kvrt/games", ".html", "text/html; charset=utf-8");
+  add_folder_routes(server, files, "kvrt/games", ".css", "text/css; charset=utf-8");
 }
 
 }  // namespace puzzle_server
