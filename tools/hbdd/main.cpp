@@ -6,8 +6,7 @@
 #include "games/hbdd/level_file.h"
 #include "tools/hbdd/level_plan.h"
 #include "tools/hbdd/lights_out.h"
-
-#include <CLI/CLI.hpp>
+#include "tools/level_tool_cli.h"
 
 #include <filesystem>
 #include <fstream>
@@ -68,21 +67,11 @@ int checkLevels(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Makes or checks the 黑白迭代 levels"};
-    std::string out, check;
-    std::uint64_t seed = hbdd_tools::kDefaultSeed;
-    auto* outOpt = app.add_option("--out", out, "folder to write Map1.json … Map100.json into");
-    auto* checkOpt = app.add_option("--check", check, "folder whose levels to check");
-    app.add_option("--seed", seed, "generator seed")->needs(outOpt);
-    outOpt->excludes(checkOpt);
-    CLI11_PARSE(app, argc, argv);
-    try {
-        if (!out.empty()) return writeLevels(out, seed);
-        if (!check.empty()) return checkLevels(check);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    std::cerr << app.help();
-    return 2;
+    return level_tools::RunLevelTool(argc, argv,
+                                     {.title = "Makes or checks the 黑白迭代 levels",
+                                      .outHelp = "folder to write Map1.json … Map100.json into",
+                                      .checkHelp = "folder whose levels to check",
+                                      .defaultSeed = hbdd_tools::kDefaultSeed,
+                                      .write = [](const std::string& out, std::uint64_t seed) { return writeLevels(out, seed); },
+                                      .check = [](const std::string& dir) { return checkLevels(dir); }});
 }

@@ -6,8 +6,7 @@
 #include "games/hbws/level_file.h"
 #include "tools/hbws/level_check.h"
 #include "tools/hbws/level_plan.h"
-
-#include <CLI/CLI.hpp>
+#include "tools/level_tool_cli.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,21 +49,11 @@ int checkLevels(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Makes or proves the 黑白无双 levels"};
-    std::string out, check;
-    std::uint64_t seed = hbws_tools::kDefaultSeed;
-    auto* outOpt = app.add_option("--out", out, "folder to write CubeMap1.json … into");
-    auto* checkOpt = app.add_option("--check", check, "folder whose levels to prove");
-    app.add_option("--seed", seed, "generator seed")->needs(outOpt);
-    outOpt->excludes(checkOpt);
-    CLI11_PARSE(app, argc, argv);
-    try {
-        if (!out.empty()) return writeLevels(out, seed);
-        if (!check.empty()) return checkLevels(check);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    std::cerr << app.help();
-    return 2;
+    return level_tools::RunLevelTool(argc, argv,
+                                     {.title = "Makes or proves the 黑白无双 levels",
+                                      .outHelp = "folder to write CubeMap1.json … into",
+                                      .checkHelp = "folder whose levels to prove",
+                                      .defaultSeed = hbws_tools::kDefaultSeed,
+                                      .write = [](const std::string& out, std::uint64_t seed) { return writeLevels(out, seed); },
+                                      .check = [](const std::string& dir) { return checkLevels(dir); }});
 }

@@ -8,8 +8,7 @@
 #include "tools/yxmp/solutions.h"
 #include "tools/yxmp/stage_check.h"
 #include "tools/yxmp/stage_plan.h"
-
-#include <CLI/CLI.hpp>
+#include "tools/level_tool_cli.h"
 
 #include <filesystem>
 #include <fstream>
@@ -97,22 +96,18 @@ int checkStages(const fs::path& dir, const fs::path& solutionsFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Makes or checks the 异行谜盘 stages"};
-    std::string out, check, solutions = "tools/yxmp/solutions.json";
-    std::uint64_t seed = yxmp_tools::kDefaultSeed;
-    auto* outOpt = app.add_option("--out", out, "folder to write Stage1.txt … Stage60.txt into");
-    auto* checkOpt = app.add_option("--check", check, "folder whose stages to check");
-    app.add_option("--solutions", solutions, "the shortest solutions file (written with --out, read with --check)");
-    app.add_option("--seed", seed, "generator seed")->needs(outOpt);
-    outOpt->excludes(checkOpt);
-    CLI11_PARSE(app, argc, argv);
-    try {
-        if (!out.empty()) return writeStages(out, solutions, seed);
-        if (!check.empty()) return checkStages(check, solutions);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    std::cerr << app.help();
-    return 2;
+    std::string solutions = "tools/yxmp/solutions.json";
+    return level_tools::RunLevelTool(
+        argc, argv,
+        {.title = "Makes or checks the 异行谜盘 stages",
+         .outHelp = "folder to write Stage1.txt … Stage60.txt into",
+         .checkHelp = "folder whose stages to check",
+         .defaultSeed = yxmp_tools::kDefaultSeed,
+         .write = [&](const std::string& out, std::uint64_t seed) { return writeStages(out, solutions, seed); },
+         .check = [&](const std::string& dir) { return checkStages(dir, solutions); },
+         .addOptions =
+             [&](CLI::App& app) {
+                 app.add_option("--solutions", solutions,
+                                "the shortest solutions file (written with --out, read with --check)");
+             }});
 }
