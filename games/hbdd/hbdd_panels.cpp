@@ -43,22 +43,6 @@ GameObject& boardArea(GameObject& stage, const std::string& name, const std::str
     return widgets::node(area, parentName, {0, kBoardY}, {kBoardSide, kBoardSide});
 }
 
-engine::InputField& numberEntry(GameObject& parent, const std::string& name, const std::string& hint, Vec2 pos,
-                                Vec2 size, int limit) {
-    auto& box = widgets::panel(parent, name, pos, size, theme::background, theme::smallRadius);
-    box.outlineColor = theme::surfaceAlt;
-    GameObject& o = box.gameObject();
-    auto& field = o.addComponent<engine::InputField>();
-    field.contentType = engine::InputField::ContentType::IntegerNumber;
-    field.characterLimit = limit;
-    auto& text = widgets::label(o, "Text", "", {0, 0}, {size.x - 32, size.y}, theme::bodySize);
-    auto& placeholder = widgets::label(o, "Placeholder", hint, {0, 0}, {size.x - 32, size.y}, theme::bodySize,
-                                       theme::inkMuted);
-    field.textComponent.reset(&text);
-    field.placeholder.reset(&placeholder);
-    return field;
-}
-
 }  // namespace
 
 StagePanel& BuildStage(GameObject& canvas, GameControl& game, play::HubExit& exit) {
@@ -160,14 +144,19 @@ LevelControl& BuildChooser(GameObject& canvas, int levels) {
     return chooser;
 }
 
+// The editors' number entries take digits only.
+constexpr auto kDigits = engine::InputField::ContentType::IntegerNumber;
+
 CreatMap& BuildCreationTool(GameObject& canvas, GameObject& mapParent) {
     GameObject& tool = widgets::panel(canvas, "CreatPanel", {0, -470}, {680, 300}).gameObject();
     auto& creat = tool.addComponent<CreatMap>();
     creat.mapParent.reset(&mapParent);
-    creat.nInput.reset(&numberEntry(tool, "SizeInput", "边长,如 5", {-170, 80}, {300, 84}, 2));
+    creat.nInput.reset(
+        &widgets::entry(tool, "SizeInput", "边长,如 5", {-170, 80}, {300, 84}, 2, kDigits, theme::bodySize, theme::bodySize));
     widgets::button(tool, "CreateBtn", "生成棋盘", {170, 80}, {300, 84}, ButtonKind::Primary,
                     play::MemberAction(creat, &CreatMap::CreateMapClick));
-    creat.loadInput.reset(&numberEntry(tool, "LevelInput", "关卡号", {-170, -22}, {300, 84}, 4));
+    creat.loadInput.reset(
+        &widgets::entry(tool, "LevelInput", "关卡号", {-170, -22}, {300, 84}, 4, kDigits, theme::bodySize, theme::bodySize));
     widgets::button(tool, "LoadBtn", "载入", {90, -22}, {140, 84}, ButtonKind::Secondary,
                     play::MemberAction(creat, &CreatMap::LoadLeve));
     widgets::button(tool, "SaveBtn", "保存", {250, -22}, {140, 84}, ButtonKind::Accent,

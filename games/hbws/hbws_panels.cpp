@@ -70,22 +70,6 @@ LControl& layerButton(GameObject& column, int index) {
     return layer;
 }
 
-engine::InputField& numberEntry(GameObject& parent, const std::string& name, const std::string& hint, Vec2 pos,
-                                Vec2 size, int limit) {
-    auto& box = widgets::panel(parent, name, pos, size, theme::background, theme::smallRadius);
-    box.outlineColor = theme::surfaceAlt;
-    GameObject& o = box.gameObject();
-    auto& field = o.addComponent<engine::InputField>();
-    field.contentType = engine::InputField::ContentType::IntegerNumber;
-    field.characterLimit = limit;
-    auto& text = widgets::label(o, "Text", "", {0, 0}, {size.x - 24, size.y}, theme::captionSize);
-    auto& placeholder =
-        widgets::label(o, "Placeholder", hint, {0, 0}, {size.x - 24, size.y}, theme::captionSize, theme::inkMuted);
-    field.textComponent.reset(&text);
-    field.placeholder.reset(&placeholder);
-    return field;
-}
-
 // A white cube under `row`, its CubeItem filled in by the tool's naming step.
 GameObject& whiteCube(GameObject& row) { return BuildCube(row, LevelCube{}); }
 
@@ -169,6 +153,9 @@ LevelControl& BuildChooser(GameObject& canvas) {
     return chooser;
 }
 
+// The editors' number entries take digits only.
+constexpr auto kDigits = engine::InputField::ContentType::IntegerNumber;
+
 MapCubControl& BuildTool(GameObject& canvas, GameObject& logic, GameObject& blockParent) {
     // The block as the tool starts it: a root, its first layer, its first
     // row with one cube; inactive until the tool has built the rest.
@@ -181,7 +168,7 @@ MapCubControl& BuildTool(GameObject& canvas, GameObject& logic, GameObject& bloc
 
     GameObject& strip = widgets::panel(canvas, "ToolPanel", {0, -604}, {704, 68}, theme::surface, theme::smallRadius)
                             .gameObject();
-    engine::InputField& number = detail_panels::numberEntry(strip, "LevelInput", "关卡号", {-262, 0}, {160, 56}, 4);
+    engine::InputField& number = widgets::entry(strip, "LevelInput", "关卡号", {-262, 0}, {160, 56}, 4, kDigits, theme::captionSize);
     auto& tool = logic.addComponent<MapCubControl>();
     tool.mapParent.reset(&root);
     tool.x.reset(&layer);

@@ -30,22 +30,6 @@ GameObject& screen(GameObject& canvas, const std::string& name) {
     return root;
 }
 
-engine::InputField& numberEntry(GameObject& parent, const std::string& name, const std::string& hint, Vec2 pos,
-                                Vec2 size, int limit) {
-    auto& box = widgets::panel(parent, name, pos, size, theme::background, theme::smallRadius);
-    box.outlineColor = theme::surfaceAlt;
-    GameObject& o = box.gameObject();
-    auto& field = o.addComponent<engine::InputField>();
-    field.contentType = engine::InputField::ContentType::IntegerNumber;
-    field.characterLimit = limit;
-    auto& text = widgets::label(o, "Text", "", {0, 0}, {size.x - 24, size.y}, theme::bodySize);
-    auto& placeholder =
-        widgets::label(o, "Placeholder", hint, {0, 0}, {size.x - 24, size.y}, theme::captionSize, theme::inkMuted);
-    field.textComponent.reset(&text);
-    field.placeholder.reset(&placeholder);
-    return field;
-}
-
 }  // namespace detail_panels
 
 GameObject& BuildStagePanel(GameObject& canvas, play::HubExit& exit) {
@@ -124,6 +108,9 @@ GameObject& BuildPassPanel(GameObject& canvas) {
     return panel;
 }
 
+// The editors' number entries take digits only.
+constexpr auto kDigits = engine::InputField::ContentType::IntegerNumber;
+
 GameObject& BuildEditorPanel(GameObject& canvas) {
     GameObject& root = detail_panels::screen(canvas, "EditorPanel");
     auto& edit = root.addComponent<EditControl>();
@@ -136,13 +123,13 @@ GameObject& BuildEditorPanel(GameObject& canvas) {
     back.raycastTarget = false;
     widgets::node(root, "MapPanel", {0, 130}, {660, 760});
 
-    edit.XcountInput.reset(&detail_panels::numberEntry(root, "XcountInput", "列数", {-250, -310}, {160, 80}, 2));
-    edit.YcountInput.reset(&detail_panels::numberEntry(root, "YcountInput", "行数", {-70, -310}, {160, 80}, 2));
+    edit.XcountInput.reset(&widgets::entry(root, "XcountInput", "列数", {-250, -310}, {160, 80}, 2, kDigits));
+    edit.YcountInput.reset(&widgets::entry(root, "YcountInput", "行数", {-70, -310}, {160, 80}, 2, kDigits));
     widgets::button(root, "CreateBtn", "创建", {190, -310}, {240, 84}, ButtonKind::Primary,
                     play::MemberAction(edit, &EditControl::OnCreateClick));
 
     GameObject& set = widgets::node(root, "GridsetPanel", {0, -410}, {720, 90});
-    edit.GridInput.reset(&detail_panels::numberEntry(set, "GridInput", "数字", {-160, 0}, {340, 80}, 3));
+    edit.GridInput.reset(&widgets::entry(set, "GridInput", "数字", {-160, 0}, {340, 80}, 3, kDigits));
     widgets::button(set, "SetBtn", "设置", {190, 0}, {240, 84}, ButtonKind::Secondary,
                     play::MemberAction(edit, &EditControl::OnSetClick));
     edit.GridsetPanel.reset(&set);

@@ -35,21 +35,6 @@ std::function<void()> OnGame(Member member) {
     };
 }
 
-engine::InputField& Entry(GameObject& parent, const std::string& name, const std::string& hint, Vec2 pos, Vec2 size,
-                          int limit) {
-    auto& box = widgets::panel(parent, name, pos, size, theme::background, theme::smallRadius);
-    box.outlineColor = theme::surfaceAlt;
-    GameObject& o = box.gameObject();
-    auto& field = o.addComponent<engine::InputField>();
-    field.characterLimit = limit;
-    auto& text = widgets::label(o, "Text", "", {0, 0}, {size.x - 24, size.y}, theme::bodySize);
-    auto& placeholder =
-        widgets::label(o, "Placeholder", hint, {0, 0}, {size.x - 24, size.y}, theme::captionSize, theme::inkMuted);
-    field.textComponent.reset(&text);
-    field.placeholder.reset(&placeholder);
-    return field;
-}
-
 }  // namespace detail_panels
 
 StageControl& BuildStagePanel(GameObject& canvas, play::HubExit& exit, bool withEditor) {
@@ -150,15 +135,15 @@ EditControl& BuildEditorPanel(GameObject& canvas) {
     editor.MapPanel.reset(&map);
 
     const Vec2 entry{150, 80}, wide{180, 80};
-    editor.XcountInput.reset(&Entry(root, "XcountInput", "列数", {-250, -150}, entry, 3));
-    editor.YcountInput.reset(&Entry(root, "YcountInput", "行数", {-85, -150}, entry, 3));
+    editor.XcountInput.reset(&widgets::entry(root, "XcountInput", "列数", {-250, -150}, entry, 3));
+    editor.YcountInput.reset(&widgets::entry(root, "YcountInput", "行数", {-85, -150}, entry, 3));
     widgets::button(root, "CreateBtn", "生成棋盘", {180, -150}, {300, 80}, ButtonKind::Primary,
                     play::MemberAction(editor, &EditControl::OnCreateClick));
-    editor.MgridInput.reset(&Entry(root, "MgridInput", "格子值", {-250, -250}, entry, 6));
-    editor.OgridInput.reset(&Entry(root, "OgridInput", "数字块", {-85, -250}, entry, 6));
+    editor.MgridInput.reset(&widgets::entry(root, "MgridInput", "格子值", {-250, -250}, entry, 6));
+    editor.OgridInput.reset(&widgets::entry(root, "OgridInput", "数字块", {-85, -250}, entry, 6));
     widgets::button(root, "SetBtn", "设置", {180, -250}, {300, 80}, ButtonKind::Secondary,
                     play::MemberAction(editor, &EditControl::OnSetClick));
-    editor.IndexInput.reset(&Entry(root, "IndexInput", "关卡号", {-235, -350}, wide, 6));
+    editor.IndexInput.reset(&widgets::entry(root, "IndexInput", "关卡号", {-235, -350}, wide, 6));
     widgets::button(root, "TryBtn", "试玩", {20, -350}, {200, 80}, ButtonKind::Accent,
                     play::MemberAction(editor, &EditControl::OnTryClick));
     widgets::button(root, "SaveBtn", "保存", {240, -350}, {200, 80}, ButtonKind::Primary,

@@ -121,4 +121,18 @@ engine::ScrollRect& scrollList(GameObject& parent, const std::string& name, Vec2
     return scroll;
 }
 
+engine::InputField& entry(GameObject& parent, const std::string& name, const std::string& hint, Vec2 pos, Vec2 size,
+                          int limit, engine::InputField::ContentType type, int textSize, int hintSize) {
+    auto& box = panel(parent, name, pos, size, theme::background, theme::smallRadius);
+    box.outlineColor = theme::surfaceAlt;
+    GameObject& o = box.gameObject();
+    auto& field = o.addComponent<engine::InputField>();
+    field.contentType = type;
+    field.characterLimit = limit;
+    const Vec2 inner{size.x - 24, size.y};
+    field.textComponent.reset(&label(o, "Text", "", {0, 0}, inner, textSize));
+    field.placeholder.reset(&label(o, "Placeholder", hint, {0, 0}, inner, hintSize, theme::inkMuted));
+    return field;
+}
+
 }  // namespace widgets

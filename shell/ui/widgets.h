@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "shell/ui/theme.h"
@@ -33,6 +34,13 @@ engine::Image& rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 
 
 engine::Text& label(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
                     int fontSize, Color color = theme::ink, bool bold = false);
+
+// A text entry on a light outlined box: its "Text" shows what is typed, its
+// "Placeholder" the hint until then; at most `limit` characters of `type`.
+engine::InputField& entry(GameObject& parent, const std::string& name, const std::string& hint, Vec2 pos, Vec2 size,
+                          int limit,
+                          engine::InputField::ContentType type = engine::InputField::ContentType::Standard,
+                          int textSize = theme::bodySize, int hintSize = theme::captionSize);
 
 // A rounded button with a centred label on a child "Text".
 engine::Button& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
