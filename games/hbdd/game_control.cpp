@@ -40,8 +40,8 @@ void GameControl::awake() { nInstace.reset(this); }
 void GameControl::start() {
     if (Creatpanel && Creatpanel->activeSelf()) return;  // creation mode
     if (LevelControl* chooser = nLevelControl.get()) chooser->InitLevelBtn(kGame.number());
-    const int n = play::LevelProgress(kGame).MaxLevel();
-    const int level = n == 0 ? 1 : n + 1;
+    const int n = play::LevelProgress(kGame).PassedUpTo();
+    const int level = n + 1;  // nothing passed (0): level 1
     if (level > GameConfig::maxLeve) {
         setActive(tgPanel, true);
         if (LevelControl* chooser = nLevelControl.get()) chooser->gameObject().setActive(true);
@@ -165,7 +165,7 @@ void GameControl::Loadleve(int nLeve) {
 
 void GameControl::ChooserClosed() {
     const bool creating = Creatpanel && Creatpanel->activeSelf();
-    if (!creating && IsCrete() && play::LevelProgress(kGame).MaxLevel() >= GameConfig::maxLeve)
+    if (!creating && IsCrete() && play::LevelProgress(kGame).PassedUpTo() >= GameConfig::maxLeve)
         setActive(tgPanel, true);
 }
 

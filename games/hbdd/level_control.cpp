@@ -13,7 +13,7 @@ engine::Ref<LevelControl> LevelControl::nLevelControl;
 void LevelControl::awake() { nLevelControl.reset(this); }
 
 void LevelControl::InitLevelBtn(int nGameName) {
-    const int m = DataSave::GetMaxLeve(std::to_string(nGameName));
+    const int m = DataSave::GetPassedLeve(std::to_string(nGameName));
     play::LevelGrid* buttons = grid.get();
     if (!buttons) {
         engine::log().error("黑白迭代: the level chooser has no buttons");

@@ -27,7 +27,7 @@ void StagePanel::LevelClick() {
 
 play::Submission StagePanel::Result() {
     const play::LevelProgress progress(kGame);
-    const int m = progress.MaxLevel();
+    const int m = progress.PassedUpTo();  // 0 with nothing passed: (0, 0), nothing to rank
     return {m, progress.BestTimeTotal(m)};
 }
 

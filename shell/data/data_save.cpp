@@ -41,6 +41,12 @@ int DataSave::GetMaxLeve(const std::string& GameID) {
     return 1;
 }
 
+int DataSave::GetPassedLeve(const std::string& GameID) {
+    auto* s = store("GetPassedLeve");
+    const int stored = s ? s->getInt(maxLevelKey(GameID), 0) : 0;
+    return stored > 0 ? stored : 0;
+}
+
 int DataSave::SetBestTime(const std::string& GameID, int nLeve, int nScore) {
     auto* s = store("SetBestTime");
     if (!s) return nScore;

@@ -18,6 +18,10 @@ public:
     static void SetMaxLeve(const std::string& GameID, int nLeve);
     // The highest level, at least 1 (a first read stores 1).
     static int GetMaxLeve(const std::string& GameID);
+    // The stored highest level as it stands, 0 when none is stored (or a
+    // value of another type is); reads only, so a player who has passed
+    // nothing stays at 0.
+    static int GetPassedLeve(const std::string& GameID);
 
     // Keeps the lower of the stored best time and nScore; returns the best
     // time now stored. A score of 0 (or below) never replaces a stored time,

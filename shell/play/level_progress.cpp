@@ -23,6 +23,8 @@ int ClampedTotal(std::int64_t total) {
 
 int LevelProgress::MaxLevel() const { return DataSave::GetMaxLeve(game_.maxLevelId); }
 
+int LevelProgress::PassedUpTo() const { return DataSave::GetPassedLeve(game_.maxLevelId); }
+
 int LevelProgress::RecordPass(int level, int seconds) const {
     int best = 0;
     if (seconds > 0) {

@@ -26,6 +26,8 @@ public:
     // The highest level reached, at least 1 (the first read stores 1, as
     // DataSave::GetMaxLeve does).
     int MaxLevel() const;
+    // The highest level passed, 0 when nothing is stored; stores nothing.
+    int PassedUpTo() const;
     LevelState StateOf(int level, int levelCount) const { return StateOfLevel(level, MaxLevel(), levelCount); }
 
     // A pass of `level` in `seconds`: keeps the lower of the stored best time

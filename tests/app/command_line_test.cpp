@@ -89,7 +89,7 @@ TEST(CommandLineTest, ScriptPressesButtonsAndDumpsTheScene) {
     EXPECT_EQ(scene["scene"], 6);
     bool titled = false;
     for (const auto& o : scene["objects"])
-        if (o["path"] == "Canvas/StagePanel/TitleBar/Title") titled = o.value("text", "") == "第 2 关";  // the store reads at least 1
+        if (o["path"] == "Canvas/StagePanel/TitleBar/Title") titled = o.value("text", "") == "第 1 关";  // a new player starts at level 1
     EXPECT_TRUE(titled);
     EXPECT_TRUE(std::filesystem::file_size(dir.path() / "game.png") > 0);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.json") ||

@@ -101,9 +101,9 @@ TEST(HbddBoardRulesTest, TapsOnTheTargetBoardDoNothing) {
 // that leaves the play board white again.
 TEST(HbddBoardRulesTest, AnAllWhiteTargetIsPassedOnlyByATap) {
     hbdd_test::StageSetup setup;
-    setup.levels[2] = hbdd_test::LevelText({"...", "...", "..."}, {});
+    setup.levels[1] = hbdd_test::LevelText({"...", "...", "..."}, {});
     HbddStage stage(setup);
-    ASSERT_EQ(stage.game().dicLeve, 2);
+    ASSERT_EQ(stage.game().dicLeve, 1);
     stage.app().frames(10);
     EXPECT_FALSE(stage.app().active("Canvas/GameOver"));
 
@@ -111,7 +111,7 @@ TEST(HbddBoardRulesTest, AnAllWhiteTargetIsPassedOnlyByATap) {
     EXPECT_FALSE(stage.app().active("Canvas/GameOver"));
     stage.tapPlay({1, 1});
     EXPECT_TRUE(stage.app().active("Canvas/GameOver"));
-    EXPECT_EQ(stage.storedInt("MaxLeve6"), 2);
+    EXPECT_EQ(stage.storedInt("MaxLeve6"), 1);
 }
 
 // Playing a level's stored solution passes it, whatever the size.

@@ -132,7 +132,7 @@ TEST(HbddWithoutAuthoringTest, PlayersNeverSeeTheTool) {
     HbddStage stage;
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(stage.app().tap("Canvas/StagePanel/TitleBar/Title"));
     EXPECT_FALSE(stage.app().active(kTool));
-    EXPECT_EQ(stage.game().dicLeve, 2);
+    EXPECT_EQ(stage.game().dicLeve, 1);
 }
 
 }  // namespace hbdd_creation_tool_test

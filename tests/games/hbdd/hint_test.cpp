@@ -112,13 +112,13 @@ TEST(HbddHintStepsTest, EachStepCostsTwentySecondsAndIsUndoable) {
 // A step that completes the level: its penalty is in the pass panel's time
 // and in the stored best time.
 TEST(HbddHintStepsTest, TheFinishingStepsPenaltyCountsInTheStoredTime) {
-    HbddStage stage;  // level 2: one step
+    HbddStage stage;  // level 1: one step
     ASSERT_NO_FATAL_FAILURE(AskForHint(stage, ShowOutcome::WatchToEnd));
-    ASSERT_EQ(stage.level(2).solution.size(), 1u);
+    ASSERT_EQ(stage.level(1).solution.size(), 1u);
     const int before = stage.storedTime();
     ASSERT_TRUE(stage.app().tap(kNextStep));
     ASSERT_TRUE(stage.app().active("Canvas/GameOver"));
-    EXPECT_EQ(stage.storedInt("BestScore_黑白迭代_2"), before + 20);
+    EXPECT_EQ(stage.storedInt("BestScore_黑白迭代_1"), before + 20);
     EXPECT_EQ(stage.app().text("Canvas/GameOver/Time/Text"), hbdd_test::HbddStage::TimeText(before + 20));
 }
 
