@@ -9,9 +9,22 @@
 
 namespace hbws {
 
+void BlockView::Turn(float yawDegrees, float pitchDegrees) {
+    // A whole turn and more comes back round; the yaw stays small so it keeps its precision.
+    yaw = std::remainder(yaw + yawDegrees, 360.0f);
+    pitch = std::clamp(pitch + pitchDegrees, kLowestPitch, kHighestPitch);
+    if (const engine::GameObject* block = framed_.get(); block && !block->destroyed()) Frame(*block);
+}
+
+void BlockView::ResetTurn() {
+    pitch = kPitch;
+    yaw = kYaw;
+}
+
 void BlockView::Frame(const engine::GameObject& block) {
     engine::Camera* camera = gameObject().getComponent<engine::Camera>();
     if (!camera) return;
+    framed_.reset(&block);
     std::vector<engine::MeshBox*> boxes;
     block.getComponentsInChildren(boxes, true);
     if (boxes.empty()) return;

@@ -173,6 +173,7 @@ bool GameControl::LoadLevel(int nLevel) {
     items.clear();
     cubeItems.clear();
     djList.clear();
+    if (BlockView* view = blockView.get()) view->ResetTurn();  // each level first shows from the front
 
     if (GameStorer* storer = GameStorer::Instance.get()) storer->Save(NowLevel);
     const auto* resources = world().system<engine::Resources>();

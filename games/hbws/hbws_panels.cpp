@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/input_field.h"
 #include "games/hbws/block_builder.h"
+#include "games/hbws/block_turn.h"
 #include "games/hbws/creat_panel.h"
 #include "games/hbws/cube_item.h"
 #include "games/hbws/game_control.h"
@@ -31,8 +32,9 @@ namespace detail_panels {
 
 constexpr float kScreenW = 720, kScreenH = 1280;
 constexpr float kColumnX = 265;
-constexpr float kButtonPitch = 160;  // also the layer maps' step (xsControl.cWight)
-constexpr float kColumnTop = 400;
+constexpr float kButtonPitch = 160;  // where the buttons start; xsControl lays them out per block
+constexpr float kColumnTop = 384;  // level with the 3D view's top
+constexpr float kColumnBottom = -565;  // just above the hint strip
 constexpr Vec2 kClickCentre{-100, -295};
 constexpr float kClickSide = 520;
 
@@ -53,8 +55,14 @@ void frameAroundView(GameObject& stage) {
     band("Right", right, bottom, sr, top);
 }
 
+// Over the 3D view, a surface that takes drags and turns the block.
+void dragSurface(GameObject& stage, GameControl& game) {
+    auto& surface = widgets::rect(stage, "View", kViewCentre, kViewSize, engine::Color{1, 1, 1, 0});
+    surface.gameObject().addComponent<BlockTurn>().view = game.blockView;
+}
+
 // One layer button of the column: its panel, label "Text" and map holder
-// "CubeShow", placed so a map moved down by cWight × index lands on it.
+// "CubeShow"; xsControl sizes and places them for each block.
 LControl& layerButton(GameObject& column, int index) {
     const float y = kColumnTop - kButtonPitch / 2 - kButtonPitch * static_cast<float>(index);
     auto& face = widgets::panel(column, "LayerBtn" + std::to_string(index), {0, y - kColumnTop}, {180, 150},
@@ -64,7 +72,7 @@ LControl& layerButton(GameObject& column, int index) {
     button.targetGraphic.reset(&face);
     auto& layer = o.addComponent<LControl>();
     layer.label.reset(&widgets::label(o, "Text", "", {0, 54}, {170, 36}, theme::captionSize, theme::ink, true));
-    layer.cubeShow.reset(&widgets::node(o, "CubeShow", {0, -16 + kButtonPitch * static_cast<float>(index)}, {0, 0}));
+    layer.cubeShow.reset(&widgets::node(o, "CubeShow", {0, -16}, {0, 0}));
     button.onClick.add(play::MemberAction(layer, &LControl::cClick));
     o.setActive(false);
     return layer;
@@ -78,27 +86,31 @@ GameObject& whiteCube(GameObject& row) { return BuildCube(row, LevelCube{}); }
 GameObject& BuildStage(GameObject& canvas, GameControl& game, play::HubExit& exit) {
     GameObject& stage = widgets::fill(canvas, "StagePanel");
     detail_panels::frameAroundView(stage);
+    detail_panels::dragSurface(stage, game);
     GameObject& bar = play::BuildTitleBar(stage, "关卡: ", exit);
     game.levelTxt.reset(bar.findChild("Title")->getComponent<engine::Text>());
+    auto& rules = widgets::label(stage, "Rules", "点一格,该方块和上下左右前后的方块黑白互换,全变白就过关",
+                                 {0, 478}, {700, 32}, theme::captionSize, theme::inkMuted);
+    rules.wrap = false;
+    rules.minFontSize = 18;
 
-    GameObject& controls = widgets::node(stage, "Bar", {0, 450}, {720, 80});
-    auto& time = widgets::panel(controls, "Time", {-205, 0}, {270, 72}, theme::surface, 36);
+    GameObject& controls = widgets::node(stage, "Bar", {0, 426}, {720, 72});
+    auto& time = widgets::panel(controls, "Time", {-205, 0}, {270, 68}, theme::surface, 34);
     widgets::label(time.gameObject(), "Caption", "用时", {-80, 0}, {80, 60}, theme::captionSize, theme::inkMuted);
     auto& timeText =
         widgets::label(time.gameObject(), "Text", "0秒", {30, 0}, {170, 60}, theme::bodySize, theme::ink, true);
     timeText.wrap = false;
     timeText.minFontSize = 18;
     game.timeTxt.reset(&timeText);
-    widgets::button(controls, "TSBtn", "提示", {75, 0}, {170, 76}, ButtonKind::Accent,
+    widgets::button(controls, "TSBtn", "提示", {75, 0}, {170, 70}, ButtonKind::Accent,
                     play::MemberAction(game, &GameControl::TSBtn));
-    widgets::button(controls, "LevelBtn", "选关", {260, 0}, {170, 76}, ButtonKind::Primary,
+    widgets::button(controls, "LevelBtn", "选关", {260, 0}, {170, 70}, ButtonKind::Primary,
                     play::MemberAction(game, &GameControl::LevelHandle));
 
     // The layer column: xsControl over its buttons, the top one first.
     GameObject& column = widgets::node(stage, "LayerColumn", {detail_panels::kColumnX, detail_panels::kColumnTop}, {180, 0});
     auto& layers = column.addComponent<xsControl>();
-    layers.cWight = detail_panels::kButtonPitch;
-    layers.fitSide = 100;
+    layers.columnHeight = detail_panels::kColumnTop - detail_panels::kColumnBottom;
     for (int i = 0; i < kMaxLayers; ++i) layers.btnList.emplace_back(&detail_panels::layerButton(column, i));
 
     auto& area = widgets::panel(stage, "ClickArea", detail_panels::kClickCentre,
@@ -127,9 +139,14 @@ GameObject& BuildHintPanel(GameObject& canvas, GameControl& game) {
 }
 
 play::PassPanel& BuildPassPanel(GameObject& canvas, GameControl& game) {
-    play::PassPanel& over = play::BuildPassPanel(canvas, "GameOver");
+    // Home on the panel itself: the stage's home lies under its dim, and
+    // after the last level there is no next one to go on to.
+    play::PassPanelTexts texts;
+    texts.home = "主页";
+    play::PassPanel& over = play::BuildPassPanel(canvas, "GameOver", texts);
     over.onNext = play::MemberAction(game, &GameControl::NextLevel);
     over.onReplay = play::MemberAction(game, &GameControl::ReLevel);
+    over.onHome = play::MemberAction(game, &GameControl::HomeClick);
     return over;
 }
 

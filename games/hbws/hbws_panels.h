@@ -18,16 +18,17 @@ class MapCubControl;
 class xsControl;
 
 // Where the 3D view shows on the screen (canvas units, centre origin, y up).
-inline constexpr engine::Vec2 kViewCentre{-95, 192};
-inline constexpr engine::Vec2 kViewSize{510, 416};
+inline constexpr engine::Vec2 kViewCentre{-95, 184};
+inline constexpr engine::Vec2 kViewSize{510, 400};
 
-// "StagePanel": a frame around the 3D view, the title bar (level title,
-// home), the time, the hint and chooser buttons, the layer column and the
-// click area. Fills game's title, time and click panel.
+// "StagePanel": a frame around the 3D view and the view's drag surface
+// ("View", turning the block), the title bar (level title, home), the rule
+// line ("Rules"), the time, the hint and chooser buttons, the layer column
+// and the click area. Fills game's title, time and click panel.
 engine::GameObject& BuildStage(engine::GameObject& canvas, GameControl& game, play::HubExit& exit);
 // "TSPanel": the hint strip, its text and the next-step button; hidden.
 engine::GameObject& BuildHintPanel(engine::GameObject& canvas, GameControl& game);
-// "GameOver": the pass panel (time line "Time/Text", next and replay); hidden.
+// "GameOver": the pass panel (time line "Time/Text", next, replay and home); hidden.
 play::PassPanel& BuildPassPanel(engine::GameObject& canvas, GameControl& game);
 // "LevelPanel": the chooser, its buttons made as it opens; hidden.
 LevelControl& BuildChooser(engine::GameObject& canvas);

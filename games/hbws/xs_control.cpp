@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "games/hbws/l_control.h"
 #include "games/hbws/show_xs.h"
 #include "games/hbws/xs_item.h"
@@ -29,7 +30,7 @@ ShowXS& buildMap(engine::GameObject& holder, int n, float pitch, engine::Vec2 at
     const float middle = pitch * static_cast<float>(n - 1) / 2;
     auto& ground = widgets::rect(map, "Ground", {middle, middle}, {extent, extent}, theme::inkMuted);
     ground.raycastTarget = false;
-    const float side = pitch * 0.8f;
+    const float side = pitch * 0.84f;
     for (int r = 0; r < n; ++r) {
         engine::GameObject& row = widgets::node(map, "HItem", {0, 0}, {0, 0});
         for (int c = 0; c < n; ++c) {
@@ -62,18 +63,36 @@ void xsControl::ClearMaps() {
 void xsControl::CreateMapClick(int nNumber, int yCount) {
     ClearMaps();
     const int count = static_cast<int>(btnList.size());
-    const float pitch = nNumber > 0 ? std::min(wightCub, fitSide / static_cast<float>(nNumber)) : wightCub;
+    const int shown = std::clamp(yCount, 0, count);
+    if (shown == 0 || nNumber <= 0) return;
+    // The shown buttons stacked from the column's top, each as tall as its
+    // map needs, half a gap at both ends so the highlighted one stays inside.
+    const float step = columnHeight / static_cast<float>(shown);
+    const float room = std::min(mapSide, step - gap - labelBand - 12);
+    const float pitch = std::min(wightCub, room / static_cast<float>(nNumber));
+    const float height = labelBand + pitch * static_cast<float>(nNumber) + 12;
     const float centring = -pitch * static_cast<float>(nNumber - 1) / 2;
-    for (int i = 0; i < yCount && i < count; ++i) {
+    for (int i = 0; i < shown; ++i) {
         const int index = count - 1 - i;  // the top button is the highest layer
         LControl* button = btnList[static_cast<std::size_t>(index)].get();
         engine::GameObject* holder = button ? button->cubeShow.get() : nullptr;
         if (!holder) continue;
         button->cNumber = i;
-        if (engine::Text* label = button->label.get()) label->text = std::to_string(i + 1) + " 层";
-        button->gameObject().setActive(true);
-        button->gameObject().setLocalScale({1, 1, 1});
-        buildMap(*holder, nNumber, pitch, {centring, centring - cWight * static_cast<float>(index)}, i);
+        engine::GameObject& o = button->gameObject();
+        const int fromTop = shown - 1 - i;
+        if (auto* rect = o.getComponent<engine::RectTransform>()) {
+            rect->setAnchoredPosition({0, -gap / 2 - height / 2 - (height + gap) * static_cast<float>(fromTop)});
+            rect->setSize({buttonWidth, height});
+        }
+        if (engine::Text* label = button->label.get()) {
+            label->text = std::to_string(i + 1) + " 层";
+            if (auto* rect = label->gameObject().getComponent<engine::RectTransform>())
+                rect->setAnchoredPosition({0, height / 2 - labelBand / 2 - 2});
+        }
+        if (auto* rect = holder->getComponent<engine::RectTransform>()) rect->setAnchoredPosition({0, -labelBand / 2});
+        o.setActive(true);
+        o.setLocalScale({1, 1, 1});
+        buildMap(*holder, nNumber, pitch, {centring, centring}, i);
     }
 }
 

@@ -4,6 +4,8 @@
 // the top button the highest layer, layer 0 the last button. Each carries a
 // flat map of its layer (ShowXS), coloured from the cubes. Buttons beyond
 // the block's layers are hidden; the layer on the click panel is highlighted.
+// The shown buttons share the column's height, so a block of few layers gets
+// larger maps (each at most mapSide across, its cells at most wightCub).
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -21,9 +23,12 @@ public:
     std::string typeName() const override { return "xsControl"; }
 
     std::vector<engine::Ref<LControl>> btnList;  // top to bottom
-    float wightCub = 26;   // cell pitch of a layer map
-    float cWight = 300;    // vertical step between the buttons' maps
-    float fitSide = 104;   // a map wider than this is built at a smaller pitch
+    float wightCub = 40;       // the largest cell pitch of a layer map
+    float mapSide = 160;       // the widest a map is built
+    float columnHeight = 949;  // the column's height, from its top down
+    float gap = 18;            // between two buttons: the highlighted one's growth fits in it
+    float labelBand = 30;      // the label's band at the top of a button
+    float buttonWidth = 180;
 
     // Builds the maps of a block nNumber cubes across in yCount layers.
     void CreateMapClick(int nNumber, int yCount);

@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AdvertCase{"Level10AfterAnUnfinishedHint", 10, true, 1, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(HbwsPassFlowTest, NextOnTheLastLevelSaysMoreAreComingAndKeepsThePanel) {
+// The last level's pass panel: next says more are coming and keeps the
+// panel; the stage's home lies under the panel's dim and takes no tap, so
+// the panel has its own, which leaves as the stage's does.
+TEST(HbwsPassFlowTest, OnTheLastLevelNextSaysMoreAreComingAndThePanelsHomeLeaves) {
     StageSetup setup;
     setup.settings["黑白无双play"] = 60;
     HbwsStage stage(setup);
@@ -124,6 +127,13 @@ TEST(HbwsPassFlowTest, NextOnTheLastLevelSaysMoreAreComingAndKeepsThePanel) {
     EXPECT_EQ(stage.toast(), "正在加紧制作,敬请期待!");
     EXPECT_TRUE(stage.app().active("Canvas/GameOver"));
     EXPECT_EQ(stage.game().NowLevel, 60);
+
+    ASSERT_TRUE(stage.app().tap("Canvas/StagePanel/TitleBar/HomeBtn"));
+    stage.app().frames(2);
+    ASSERT_EQ(stage.app().world().sceneIndex(), 7) << "the dim takes the tap";
+    ASSERT_TRUE(stage.app().tap("Canvas/GameOver/HomeBtn"));
+    stage.app().frames(2);
+    EXPECT_EQ(stage.app().world().sceneIndex(), 0);
 }
 
 // After levels 1–3 of 20: 1–3 passed, 4 open, the rest locked without a
