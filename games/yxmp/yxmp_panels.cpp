@@ -59,7 +59,7 @@ StageControl& BuildStagePanel(GameObject& canvas, play::HubExit& exit, bool with
                                  ButtonKind::Secondary, play::MemberAction(control, &StageControl::OnEditClick));
     edit.gameObject().setActive(withEditor);  // the editor needs an authoring root
     // Below the controls, while a passed board's pass panel is hidden.
-    auto& result = widgets::button(stage, "ResultBtn", "查看成绩", {0, -530}, {280, theme::buttonHeight},
+    auto& result = widgets::button(stage, "ResultBtn", "查看成绩", {0, -550}, {280, theme::buttonHeight},
                                    ButtonKind::Accent, play::MemberAction(control, &StageControl::OnResultClick));
     result.gameObject().setActive(false);
     control.ResultButton.reset(&result.gameObject());
