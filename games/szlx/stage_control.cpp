@@ -231,7 +231,11 @@ void StageControl::update() {
     const bool held = events->pointerHeld();
     if (pressed) FirstDown = true;
     if (!held && !pressed) {
-        if (held_) FirstDown = true;
+        // Released since the last frame: the last stretch before the release still counts.
+        if (held_) {
+            walk(last_pointer_, events->pointerPosition());
+            FirstDown = true;
+        }
         held_ = false;
         return;
     }
@@ -250,7 +254,6 @@ void StageControl::update() {
 
 void StageControl::walk(engine::Vec2 from, engine::Vec2 to) {
     if (IsPass()) return;
-    if (line_list.empty()) startLines();
     // Steps of a few pixels, well under a cell at any window size, so no cell
     // crossed between two frames is missed; each cell counts once as it is entered.
     constexpr float kStep = 4;
@@ -261,6 +264,7 @@ void StageControl::walk(engine::Vec2 from, engine::Vec2 to) {
         ItemData* next = cellAt(from + way * t);
         if (!next || next == last_cell_.get()) continue;
         last_cell_.reset(next);
+        if (line_list.empty()) startLines();  // the first cell touched starts them
         reach(*next);
         if (IsPass()) return;
     }

@@ -19,7 +19,7 @@ public:
 
     std::shared_ptr<const engine::ImageData> ItemStyle;                 // every cell's background
     std::vector<std::shared_ptr<const engine::ImageData>> ItemSprites;  // by value; 0 the start picture
-    int NumberSize = 46;  // the numbers' type size, canvas units
+    int NumberSize = 50;  // the numbers' type size, canvas units
     std::vector<engine::Color> StartColors;
     int StartIndex = 0;  // the next start colour to hand out
 

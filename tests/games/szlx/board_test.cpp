@@ -147,16 +147,16 @@ TEST_F(SzlxBoardTest, AfterAPassStrokesChangeNothing) {
 }
 
 // A drag quicker than the frames: the pointer crosses cells between two
-// frames, and a tap comes and goes within one. Each cell crossed joins the
-// line in order, and the tap still cuts.
+// frames, the last stretch and the release come in one frame, and a tap
+// comes and goes within one. Each cell crossed joins the line in order, and
+// the tap still cuts.
 TEST_F(SzlxBoardTest, CellsCrossedBetweenTwoFramesAndATapWithinOneAllCount) {
     open(kSnake);
     stage->press(0);
     stage->moveTo(2);  // over 1 on the way, in one frame
     EXPECT_EQ(stage->lines(), (std::vector<Line>{{0, 1, 2}}));
     stage->moveTo(5);
-    stage->moveTo(3);  // back along the middle row: over 4, then 3
-    stage->release();
+    stage->moveToAndRelease(3);  // back along the middle row, over 4 onto 3, and let go in the same frame
     EXPECT_EQ(stage->lines(), (std::vector<Line>{{0, 1, 2, 5, 4, 3}}));
     stage->tapInOneFrame(1);
     EXPECT_EQ(stage->lines(), (std::vector<Line>{{0, 1}})) << "the quick tap cut the line";

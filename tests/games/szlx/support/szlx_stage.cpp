@@ -75,6 +75,13 @@ void SzlxStage::release(int frames) {
     app_->frames(frames);
 }
 
+void SzlxStage::moveToAndRelease(int index) {
+    const engine::Vec2 p = at(index);
+    pointer(engine::InputEvent::Kind::PointerMove, p);
+    pointer(engine::InputEvent::Kind::PointerUp, p);
+    app_->frames(1);
+}
+
 void SzlxStage::tapInOneFrame(int index) {
     const engine::Vec2 p = at(index);
     pointer(engine::InputEvent::Kind::PointerMove, p);
