@@ -1,6 +1,7 @@
 #include "games/szlx/chose_item_ctrl.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "games/szlx/game_control.h"
 #include "games/szlx/game_storer.h"
 
@@ -21,14 +22,26 @@ void ChoseItemCtrl::SetShowText(int value, engine::Text* textobj) {
     textobj->gameObject().setActive(StateOf(value) != play::LevelState::Locked);
 }
 
-void ChoseItemCtrl::SetShowImage(int, engine::Image* imageobj) {
-    if (imageobj) imageobj->gameObject().setActive(false);
+bool ChoseItemCtrl::IsComing(int value) {
+    return GameControl::Instance && value > GameControl::Instance->MaxLevel;
+}
+
+void ChoseItemCtrl::SetShowImage(int value, engine::Image* imageobj) {
+    if (!imageobj) return;
+    const bool locked = StateOf(value) == play::LevelState::Locked;
+    const auto& mark = IsComing(value) ? ComingMark : LockMark;
+    imageobj->gameObject().setActive(locked && mark);
+    if (!locked || !mark) return;
+    imageobj->picture = mark;
+    if (auto* rect = imageobj->gameObject().getComponent<engine::RectTransform>())
+        rect->setSize({static_cast<float>(mark->width), static_cast<float>(mark->height)});
 }
 
 void ChoseItemCtrl::SetShowStyle(int value, engine::Image* imageobj) {
     if (!imageobj || ItemStyles.size() < 3) return;
     const play::LevelState state = StateOf(value);
-    const std::size_t look = state == play::LevelState::Passed ? 1 : state == play::LevelState::Open ? 0 : 2;
+    std::size_t look = state == play::LevelState::Passed ? 1 : state == play::LevelState::Open ? 0 : 2;
+    if (look == 2 && IsComing(value) && ItemStyles.size() > 3) look = 3;
     if (imageobj->picture != ItemStyles[look]) imageobj->picture = ItemStyles[look];
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "games/szlx/item_data.h"
+#include "games/szlx/line_stroke.h"
 #include "games/szlx/szlx_identity.h"
 #include "shell/ui/theme.h"
 
@@ -24,6 +25,8 @@ engine::GameObject& buildItemPanel(engine::World& world, engine::GameObject* par
     cell.addComponent<engine::Image>();
     auto& collider = cell.addComponent<engine::BoxCollider2D>();
     collider.size = {kCellSide, kCellSide};
+    // First of the children: drawn over the tile, under the number.
+    BuildLineStroke(world, cell);
 
     engine::GameObject& text = world.createObject("Text", &cell);
     engine::placeRect(text, {0, 0}, {kCellSide, kCellSide}).stretch();

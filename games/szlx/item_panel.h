@@ -1,7 +1,8 @@
 #pragma once
 // The cell template "SZLX/Prefab/ItemPanel" every panel instantiates: a UI
 // image (the cell's background) with a 2D box collider on the layer "Item",
-// a text child "Text", a picture child "Image" and the cell's ItemData.
+// the line's stroke "Line" (line_stroke.h), a text child "Text", a picture
+// child "Image" and the cell's ItemData.
 // And the grid layout the stage, the editor and the chooser share.
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"

@@ -13,11 +13,15 @@
 #include "games/szlx/game_storer.h"
 #include "games/szlx/item_data.h"
 #include "games/szlx/item_panel.h"
+#include "games/szlx/line_stroke.h"
 #include "games/szlx/rules.h"
 #include "games/szlx/stage_creater.h"
 #include "games/szlx/stage_file.h"
 #include "games/szlx/szlx_identity.h"
 #include "shell/play/level_files.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace szlx {
 
@@ -59,6 +63,25 @@ void StageControl::Reset() {
         for (auto& cell : line)
             if (ItemData* data = cell.get()) data->Reset();
     Clear();
+    ShowLines();
+}
+
+void StageControl::ShowLines() {
+    const StageCreater* creater = StageCreater::Instance.get();
+    if (!creater) return;
+    const float half = static_cast<float>(creater->ItemWidth) / 2;
+    for (const auto& cell : creater->ItemList)
+        if (ItemData* data = cell.get()) ShowLineStroke(data->gameObject(), false, 0, data->CurColor, data->CurColor, half);
+    for (const auto& line : line_list)
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            ItemData* data = line[k].get();
+            if (!data) continue;
+            unsigned arms = 0;
+            if (k > 0 && line[k - 1]) arms |= ArmToward(data->ItemIndex, line[k - 1]->ItemIndex, creater->ItemXcount);
+            if (k + 1 < line.size() && line[k + 1])
+                arms |= ArmToward(data->ItemIndex, line[k + 1]->ItemIndex, creater->ItemXcount);
+            ShowLineStroke(data->gameObject(), true, arms, StrokeColor(data->CurColor), data->CurColor, half);
+        }
 }
 
 void StageControl::Clear() {
@@ -122,12 +145,12 @@ void StageControl::OnEditClick() {
     if (GameControl* game = GameControl::Instance.get()) game->EditHandle(game->NowLevel);
 }
 
-ItemData* StageControl::cellUnderPointer() const {
+ItemData* StageControl::cellAt(engine::Vec2 window) const {
     engine::World& w = world();
     auto* events = w.system<engine::EventSystem>();
     engine::Canvas* canvas = engine::canvasOf(gameObject());
     if (!events || !canvas || w.layerIndex(kItemLayer) < 0) return nullptr;
-    engine::Collider2D* hit = engine::overlapCanvasPointUnder(w, *canvas, events->pointerPosition(), events->viewport(),
+    engine::Collider2D* hit = engine::overlapCanvasPointUnder(w, *canvas, window, events->viewport(),
                                                               engine::layerMask(w, {kItemLayer}));
     if (!hit) return nullptr;
     // Only the cells of the playing grid (the chooser and editor share the template).
@@ -145,14 +168,17 @@ void StageControl::startLines() {
         data->Link(data->CurColor);
         line_list.push_back({cell});
     }
+    ShowLines();
 }
 
 void StageControl::cutAfter(std::size_t line, std::size_t keep) {
     auto& cells = line_list[line];
+    if (cells.size() <= keep + 1) return;
     while (cells.size() > keep + 1) {
         if (ItemData* data = cells.back().get()) data->Reset();
         cells.pop_back();
     }
+    ShowLines();
 }
 
 void StageControl::pick(ItemData& next) {
@@ -186,8 +212,14 @@ void StageControl::draw(ItemData& next) {
     if (!tail || !CheckLink(*tail, next)) return;
     next.Link(tail->CurColor);
     current.emplace_back(next);
+    ShowLines();
     if (IsPass())
         if (GameControl* game = GameControl::Instance.get()) game->PassHandle();
+}
+
+void StageControl::reach(ItemData& next) {
+    if (FirstDown) pick(next);
+    else draw(next);
 }
 
 void StageControl::update() {
@@ -195,19 +227,47 @@ void StageControl::update() {
     auto* events = world().system<engine::EventSystem>();
     if (!events) return;
     // A press that begins in the frame of the last release picks anew.
-    if (events->pointerPressedThisFrame()) FirstDown = true;
-    if (!events->pointerHeld()) {
-        if (held_) FirstDown = true;
+    const bool pressed = events->pointerPressedThisFrame();
+    const bool held = events->pointerHeld();
+    if (pressed) FirstDown = true;
+    if (!held && !pressed) {
+        // Released since the last frame: the last stretch before the release still counts.
+        if (held_) {
+            walk(last_pointer_, events->pointerPosition());
+            FirstDown = true;
+        }
         held_ = false;
         return;
     }
-    held_ = true;
+    // The way walked this frame: from the press, or from where the pointer
+    // was last frame. A tap on a slow frame (pressed and released at once)
+    // still counts.
+    const bool fresh = pressed || !held_;
+    const engine::Vec2 from = fresh ? events->pointerPressPosition() : last_pointer_;
+    const engine::Vec2 to = events->pointerPosition();
+    if (fresh) last_cell_.reset();
+    held_ = held;
+    last_pointer_ = to;
+    walk(from, to);
+    if (!held) FirstDown = true;
+}
+
+void StageControl::walk(engine::Vec2 from, engine::Vec2 to) {
     if (IsPass()) return;
-    if (line_list.empty()) startLines();
-    ItemData* next = cellUnderPointer();
-    if (!next) return;
-    if (FirstDown) pick(*next);
-    else draw(*next);
+    // Steps of a few pixels, well under a cell at any window size, so no cell
+    // crossed between two frames is missed; each cell counts once as it is entered.
+    constexpr float kStep = 4;
+    const engine::Vec2 way = to - from;
+    const int steps = std::max(1, static_cast<int>(std::ceil(way.length() / kStep)));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        ItemData* next = cellAt(from + way * t);
+        if (!next || next == last_cell_.get()) continue;
+        last_cell_.reset(next);
+        if (line_list.empty()) startLines();  // the first cell touched starts them
+        reach(*next);
+        if (IsPass()) return;
+    }
 }
 
 }  // namespace szlx

@@ -3,8 +3,11 @@
 // time spent on it and, every frame the pointer is held, grows or shortens
 // the lines: a press picks the line of the first linked cell it touches
 // (cut back to that cell), then the line follows the pointer onto unlinked
-// neighbours by the stepping rule, and back over its own cells. Every cell
-// on a line passes the stage. On the stage panel, whose paths it uses.
+// neighbours by the stepping rule, and back over its own cells. The pointer's
+// way since the last frame is walked cell by cell, so a quick drag that
+// crosses cells between two frames takes each of them in order. Every cell
+// on a line passes the stage. The lines show as strokes through the cells'
+// centres (ShowLines). On the stage panel, whose paths it uses.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -45,6 +48,8 @@ public:
     bool CheckLink(const ItemData& curdata, const ItemData& nextdata) const;
     // Whether any neighbour of `curdata` (found by path) may be taken from it.
     bool CheckLink(const ItemData& curdata) const;
+    // Draws every line's stroke through its cells (and none elsewhere).
+    void ShowLines();
     void StartGuide();
     void FinishGuide();
 
@@ -59,15 +64,21 @@ protected:
     void update() override;
 
 private:
-    // The cell of the playing grid under the pointer, or nullptr.
-    ItemData* cellUnderPointer() const;
+    // The cell of the playing grid under a window point, or nullptr.
+    ItemData* cellAt(engine::Vec2 window) const;
+    // The pointer reached `next` (a press picks, a held pointer draws).
+    void reach(ItemData& next);
+    // Every cell the pointer enters on its way from `from` to `to` (window pixels), in order.
+    void walk(engine::Vec2 from, engine::Vec2 to);
     void startLines();
     void pick(ItemData& next);
     void draw(ItemData& next);
     // Resets and removes every cell after position `keep` of line `line`.
     void cutAfter(std::size_t line, std::size_t keep);
 
-    bool held_ = false;  // the pointer was held last frame
+    bool held_ = false;          // the pointer was held last frame
+    engine::Vec2 last_pointer_;  // where it was then, window pixels
+    engine::Ref<ItemData> last_cell_;  // the cell it was over then
 };
 
 }  // namespace szlx

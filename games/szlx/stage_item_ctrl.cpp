@@ -23,7 +23,9 @@ engine::Color StageItemCtrl::GetColor(int value) {
 void StageItemCtrl::SetShowText(int value, engine::Text* textobj) {
     if (!textobj) return;
     textobj->text = value == 0 ? "开始" : std::to_string(value);
-    textobj->gameObject().setActive(false);  // numbers show as pictures here
+    textobj->fontSize = NumberSize;
+    // The start cell shows its picture instead; a number too long for the cell shrinks to fit.
+    textobj->gameObject().setActive(value != 0);
 }
 
 void StageItemCtrl::SetShowImage(int value, engine::Image* imageobj) {

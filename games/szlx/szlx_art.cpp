@@ -36,85 +36,7 @@ float roundedBox(float x, float y, float cx, float cy, float hw, float hh, float
     return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-// Distance to the segment (ax, ay)–(bx, by).
-float segment(float x, float y, float ax, float ay, float bx, float by) {
-    const float dx = bx - ax, dy = by - ay;
-    const float len2 = dx * dx + dy * dy;
-    const float t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-    return std::hypot(x - (ax + t * dx), y - (ay + t * dy));
-}
-
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
-
-// Seven segments a b c d e f g, as bits 0..6, for the digits 0..9.
-constexpr unsigned kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-
-// Ink coverage of a picture, stroke by stroke: each stroke touches only the
-// pixels near it, so 255 numbers paint quickly.
-class InkCanvas {
-public:
-    InkCanvas(int w, int h) : w_(w), h_(h), alpha_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f) {}
-
-    // A round-ended stroke from (ax, ay) to (bx, by), `width` across.
-    void stroke(float ax, float ay, float bx, float by, float width) {
-        const float r = width / 2 + 1;
-        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(ax, bx) - r)));
-        const int x1 = std::min(w_ - 1, static_cast<int>(std::ceil(std::max(ax, bx) + r)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - r)));
-        const int y1 = std::min(h_ - 1, static_cast<int>(std::ceil(std::max(ay, by) + r)));
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const float d = segment(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, ax, ay, bx, by);
-                float& a = alpha_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)];
-                a = std::max(a, coverage(d - width / 2));
-            }
-    }
-
-    Picture picture(Color ink) const {
-        const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-        std::vector<std::uint8_t> rgba(alpha_.size() * 4);
-        for (std::size_t i = 0; i < alpha_.size(); ++i) {
-            rgba[i * 4] = byte(ink.r);
-            rgba[i * 4 + 1] = byte(ink.g);
-            rgba[i * 4 + 2] = byte(ink.b);
-            rgba[i * 4 + 3] = byte(alpha_[i]);
-        }
-        return engine::ImageData::make(w_, h_, std::move(rgba));
-    }
-
-private:
-    int w_, h_;
-    std::vector<float> alpha_;
-};
-
-// The lit segments of `digit` in the box (left, top, w, h).
-void drawDigit(InkCanvas& canvas, int digit, float left, float top, float w, float h, float width) {
-    const float l = left, r = left + w, t = top, m = top + h / 2, b = top + h;
-    const float ends[7][4] = {{l, t, r, t}, {r, t, r, m}, {r, m, r, b}, {l, b, r, b},
-                              {l, m, l, b}, {l, t, l, m}, {l, m, r, m}};
-    for (int s = 0; s < 7; ++s)
-        if (kSegments[digit] & (1u << s)) canvas.stroke(ends[s][0], ends[s][1], ends[s][2], ends[s][3], width);
-}
-
-Picture numberPicture(int value) {
-    const std::string digits = std::to_string(value);
-    const int count = static_cast<int>(digits.size());
-    // One digit stands upright; two or three lie in a wide picture.
-    const int w = count == 1 ? 60 : 100, h = count == 1 ? 100 : 60;
-    const float stroke = count == 1 ? 13.0f : count == 2 ? 11.0f : 8.5f;
-    const float margin = stroke * 0.6f + 1;
-    const float gap = count == 1 ? 0 : stroke * 1.2f;
-    const float dh = static_cast<float>(h) - 2 * margin;
-    const float dw = std::min(dh * 0.6f, (static_cast<float>(w) - 2 * margin - gap * static_cast<float>(count - 1)) /
-                                              static_cast<float>(count));
-    const float total = dw * static_cast<float>(count) + gap * static_cast<float>(count - 1);
-    const float left = (static_cast<float>(w) - total) / 2;
-    InkCanvas canvas(w, h);
-    for (int k = 0; k < count; ++k)
-        drawDigit(canvas, digits[static_cast<std::size_t>(k)] - '0', left + static_cast<float>(k) * (dw + gap), margin,
-                  dw, dh, stroke);
-    return canvas.picture(theme::ink);
-}
 
 // The start picture: a play arrow, wide.
 Picture startPicture() {
@@ -161,12 +83,7 @@ Picture ItemStyle() {
 }
 
 const std::vector<Picture>& ItemSprites() {
-    static const std::vector<Picture> sprites = [] {
-        std::vector<Picture> out;
-        out.push_back(detail_art::startPicture());
-        for (int v = 1; v <= kHighestPictured; ++v) out.push_back(detail_art::numberPicture(v));
-        return out;
-    }();
+    static const std::vector<Picture> sprites{detail_art::startPicture()};
     return sprites;
 }
 
@@ -175,8 +92,34 @@ const std::vector<Picture>& ChoseStyles() {
         detail_art::tile(theme::accent, engine::Color::rgb(0xC4573D), 128, 26),
         detail_art::tile(theme::primary, theme::primaryDark, 128, 26),
         detail_art::tile(theme::surfaceAlt, engine::Color::rgb(0xCFC7B6), 128, 26),
+        // Coming: paper with a faint rim, lighter than a locked level.
+        detail_art::tile(theme::background, engine::Color::rgb(0xE4DDCD), 128, 26),
     };
     return styles;
+}
+
+Picture Padlock() {
+    using namespace detail_art;
+    static const Picture picture = paint(64, 72, [](float x, float y) {
+        // The body: a rounded box in the lower part; the shackle: the upper half of a ring over it.
+        const float body = roundedBox(x, y, 32, 50, 24, 19, 6);
+        const float ring = std::abs(std::hypot(x - 32, y - 31) - 14) - 4.5f;
+        const float shackle = y <= 31 ? ring : std::max(ring, y - 40);
+        const float keyhole = std::hypot(x - 32, y - 47) - 4.5f;
+        const float ink = std::max(coverage(std::min(body, shackle)), 0.0f) * (1 - coverage(keyhole));
+        return withAlpha(theme::inkMuted, ink);
+    });
+    return picture;
+}
+
+Picture ComingDots() {
+    using namespace detail_art;
+    static const Picture picture = paint(72, 24, [](float x, float y) {
+        float d = 1e9f;
+        for (float cx : {14.0f, 36.0f, 58.0f}) d = std::min(d, std::hypot(x - cx, y - 12) - 6);
+        return withAlpha(engine::Color::rgb(0xB9B1A0), coverage(d));
+    });
+    return picture;
 }
 
 Picture GuideHand() {

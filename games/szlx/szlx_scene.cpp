@@ -27,7 +27,10 @@ void BuildSzlxScene(engine::World& world) {
     stageItems.ItemStyle = ItemStyle();
     stageItems.ItemSprites = ItemSprites();
     stageItems.StartColors = StartColors();
-    logic.addComponent<ChoseItemCtrl>().ItemStyles = ChoseStyles();
+    auto& choseItems = logic.addComponent<ChoseItemCtrl>();
+    choseItems.ItemStyles = ChoseStyles();
+    choseItems.LockMark = Padlock();
+    choseItems.ComingMark = ComingDots();
     logic.addComponent<EditItemCtrl>().ItemStyle = ItemStyle();
 
     auto& game = logic.addComponent<GameControl>();

@@ -59,7 +59,8 @@ void GameControl::PassHandle() {
     // The time line is filled in below; until then it shows no earlier stage's time.
     if (PassControl* pass = PassControl::Instance.get())
         if (engine::Text* line = pass->UseText.get()) line->text.clear();
-    const StageControl* stage = StageControl::Instance.get();
+    StageControl* stage = StageControl::Instance.get();
+    if (stage) stage->Pass();  // the board takes no more moves
     const int t = stage ? stage->UseTime() : 0;
     if (GameStorer* storer = GameStorer::Instance.get()) {
         storer->Save(NowLevel, t);

@@ -36,7 +36,8 @@ void OprItem::Move(int type) {
     if (type < 0 || type > 3) return;
     DataHandler* handler = DataHandler::Instance.get();
     StageControl* stage = StageControl::Instance.get();
-    if (!handler || !handler->data || !stage) return;
+    // A passed board stays as it was passed (moving off and back would pass it again).
+    if (!handler || !handler->data || !stage || stage->passed) return;
     const auto direction = static_cast<Direction>(type);
     if (!MovePiece(*handler->data, {xindex, yindex}, direction)) return;
     const Cell to = Neighbour({xindex, yindex}, direction);

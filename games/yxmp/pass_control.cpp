@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "games/yxmp/game_control.h"
+#include "games/yxmp/stage_control.h"
 #include "shell/feedback/not_panel_anima.h"
 
 namespace yxmp {
@@ -25,7 +26,10 @@ void PassControl::OnHomeClick() {
     if (GameControl* game = GameControl::Instance.get()) game->HomeHandle();
 }
 
-void PassControl::OnHideClick() { gameObject().setActive(false); }
+void PassControl::OnHideClick() {
+    gameObject().setActive(false);
+    if (StageControl* stage = StageControl::Instance.get()) stage->OfferResult();
+}
 
 void PassControl::ShowInfo(int time) {
     if (engine::Text* t = UseText.get()) t->text = "用时：" + std::to_string(time) + "秒";

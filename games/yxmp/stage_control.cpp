@@ -62,6 +62,8 @@ void StageControl::DelMap() {
 void StageControl::ShowMap() {
     DelMap();
     use_time = 0;
+    passed = false;
+    if (engine::GameObject* button = ResultButton.get()) button->setActive(false);
     const GameControl* game = GameControl::Instance.get();
     if (engine::Text* title = TitleText.get())
         title->text = "第" + std::to_string(game ? game->NowLevel : 0) + "关";
@@ -130,6 +132,22 @@ void StageControl::ShowMap() {
 
 void StageControl::OnGridMove(engine::GameObject& obj, UIMoveType type) {
     if (OprItem* item = obj.getComponent<OprItem>()) item->Move(static_cast<int>(type));
+}
+
+void StageControl::Pass() {
+    passed = true;
+    if (engine::GameObject* button = ResultButton.get()) button->setActive(false);
+}
+
+void StageControl::OfferResult() {
+    if (engine::GameObject* button = ResultButton.get()) button->setActive(passed);
+}
+
+void StageControl::OnResultClick() {
+    if (!passed) return;
+    if (engine::GameObject* button = ResultButton.get()) button->setActive(false);
+    if (GameControl* game = GameControl::Instance.get())
+        if (engine::GameObject* panel = game->PassPanel.get()) panel->setActive(true);
 }
 
 void StageControl::OnLevelClick() {

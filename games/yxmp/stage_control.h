@@ -5,7 +5,10 @@
 // above cells; MapPanel is scaled down uniformly when a board would not fit
 // the board area (the cells' local positions stay as laid out). Swipes on
 // MapPanel's detector (UIItemMove) move the pieces. use_time counts the
-// seconds on the stage while the screen is active. One per scene (Instance).
+// seconds on the stage while the screen is active. A passed board takes no
+// more moves until ShowMap builds a stage again (next, replay, the list);
+// while the pass panel is hidden over it, 查看成绩 brings the panel back.
+// One per scene (Instance).
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -34,6 +37,8 @@ public:
     int ItemWidth = kItemPitch, ItemHeight = kItemPitch;
     int ItemXcount = 0, ItemYcount = 0;
     float use_time = 0;
+    bool passed = false;  // the stage on the board is passed: swipes move nothing
+    engine::Ref<engine::GameObject> ResultButton;  // 查看成绩, shown while a passed board's panel is hidden
     std::vector<engine::Ref<engine::GameObject>> item_list;
     // The board area on the stage screen: larger boards are scaled to fit.
     float AreaWidth = kBoardAreaWidth, AreaHeight = kBoardAreaHeight;
@@ -42,6 +47,12 @@ public:
     void DelMap();
     int UseTime() const { return static_cast<int>(use_time); }
     void OnGridMove(engine::GameObject& obj, UIMoveType type);
+    // The stage is passed: the board takes no more moves.
+    void Pass();
+    // The pass panel was hidden: a passed board offers its result again.
+    void OfferResult();
+    // 查看成绩: the pass panel over the passed board again.
+    void OnResultClick();
 
     void OnLevelClick();
     void OnHomeClick();

@@ -58,6 +58,11 @@ StageControl& BuildStagePanel(GameObject& canvas, play::HubExit& exit, bool with
     auto& edit = widgets::button(controls, "EditBtn", "编辑", {130, 0}, {220, theme::buttonHeight},
                                  ButtonKind::Secondary, play::MemberAction(control, &StageControl::OnEditClick));
     edit.gameObject().setActive(withEditor);  // the editor needs an authoring root
+    // Below the controls, while a passed board's pass panel is hidden.
+    auto& result = widgets::button(stage, "ResultBtn", "查看成绩", {0, -550}, {280, theme::buttonHeight},
+                                   ButtonKind::Accent, play::MemberAction(control, &StageControl::OnResultClick));
+    result.gameObject().setActive(false);
+    control.ResultButton.reset(&result.gameObject());
     return control;
 }
 

@@ -1,4 +1,4 @@
-// The level chooser through the real scene: the three looks and the numbers
+// The level chooser through the real scene: the looks, marks and numbers
 // by progress, taps on open, locked and not-yet-made levels, the number of
 // buttons over several openings and the staggered rows.
 #include "games/szlx/chose_control.h"
@@ -61,6 +61,38 @@ TEST_F(SzlxChooserTest, PassedOpenAndLockedLevelsByProgress) {
     EXPECT_FALSE(stage.app().active("Canvas/ChosePanel"));
     EXPECT_EQ(stage.game().NowLevel, 2);
     EXPECT_EQ(stage.app().text("Canvas/StagePanel/TitleBar/Title"), "第2关");
+}
+
+// A locked level shows a padlock; a level still to come (beyond the last)
+// neither a padlock nor the locked look, but a lighter one with three dots;
+// passed and open levels their numbers and no mark.
+TEST_F(SzlxChooserTest, LockedLevelsShowAPadlockUnlikeTheLevelsToCome) {
+    ASSERT_NO_FATAL_FAILURE(open(12, 10));
+    const auto& styles = szlx::ChoseStyles();
+    ASSERT_EQ(styles.size(), 4u);
+    const struct {
+        int level;
+        const char* what;
+        bool marked;
+        std::shared_ptr<const engine::ImageData> mark, style;
+    } cases[] = {
+        {2, "passed", false, nullptr, styles[1]},
+        {4, "open", false, nullptr, styles[0]},
+        {5, "locked", true, szlx::Padlock(), styles[2]},
+        {10, "the last, locked", true, szlx::Padlock(), styles[2]},
+        {11, "to come", true, szlx::ComingDots(), styles[3]},
+        {12, "to come", true, szlx::ComingDots(), styles[3]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.what);
+        EXPECT_EQ(look(c.level).picture, c.style);
+        EXPECT_EQ(stage.app().active(Button(c.level) + "/Image"), c.marked);
+        if (!c.marked) continue;
+        auto* mark = stage.app().world().find(Button(c.level) + "/Image")->getComponent<engine::Image>();
+        EXPECT_EQ(mark->picture, c.mark);
+    }
+    EXPECT_NE(styles[3], styles[2]) << "a level to come does not look locked";
+    EXPECT_NE(szlx::ComingDots(), szlx::Padlock());
 }
 
 TEST_F(SzlxChooserTest, ALevelBeyondTheLastSaysMoreAreComing) {

@@ -7,7 +7,6 @@
 #include "app/script.h"
 #include "games/szlx/item_panel.h"
 #include "games/szlx/stage_file.h"
-#include "games/szlx/szlx_art.h"
 #include "tests/games/szlx/support/szlx_stage.h"
 #include "tools/szlx/generator.h"
 #include "tools/szlx/solutions_file.h"
@@ -56,8 +55,7 @@ TEST(SzlxStageContentTest, EveryStageIsSoundAndItsRecordedCoverTheProvenOne) {
         ASSERT_TRUE(stage);
         EXPECT_FALSE(stage->starts().empty());
         EXPECT_EQ(szlx::FitScale(stage->xcount, stage->ycount, 100, 100, area), 1.0f) << "fits at scale 1";
-        for (int v : stage->values)
-            EXPECT_LT(v, static_cast<int>(szlx::ItemSprites().size())) << "a picture for " << v;
+        for (int v : stage->values) EXPECT_LE(v, 999) << "three digits at most are shown in a cell";
         ASSERT_EQ(solutions.count(n), 1u);
         const auto& record = solutions.at(n);
         std::string why;

@@ -96,6 +96,18 @@ TEST(YxmpBoardTest, AReleaseAtThePressMovesNothing) {
     EXPECT_NE(stage.pieceAt({0, 1}), nullptr);
 }
 
+// The board has no slide to wait for: swipes quicker than a frame all move,
+// in order (none is dropped, as a swipe during an animation would be).
+TEST(YxmpBoardTest, SwipesQuickerThanAFrameAllMoveInOrder) {
+    StageSetup setup;
+    setup.stages[kMoveStage] = StageText(kMoveMaps, kMoveNums);
+    YxmpStage stage(setup);
+    stage.play(kMoveStage);
+    ASSERT_NO_FATAL_FAILURE(stage.swipesInOneFrame(
+        {{{0, 1}, Direction::Right}, {{1, 1}, Direction::Right}, {{2, 1}, Direction::Down}}));
+    EXPECT_EQ(Picture(stage.data().oprs), (std::vector<std::string>{"2...", "....", "..13"}));
+}
+
 // Targets 1 and 2 covered at the start, piece 5 has no target.
 TEST(YxmpBoardTest, OnlyTheMoveThatCoversTheLastTargetPassesAndTheTimeLineShowsTheSeconds) {
     StageSetup setup;

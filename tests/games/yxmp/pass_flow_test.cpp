@@ -160,6 +160,49 @@ TEST(YxmpPassFlowTest, FromAdsLeastEvenStagesBringAnInterstitialBeforeTheTimeLin
     }
 }
 
+// After × the passed board stays as passed: moving the piece off and back
+// does not pass it again (no second time, no second advert); 查看成绩 brings
+// the panel back, and a replay takes moves again.
+TEST(YxmpPassFlowTest, AHiddenPassPanelLeavesThePassedBoardStillAndComesBack) {
+    YxmpStage stage(OneSwipeStages(4, 4));
+    auto& network = *stage.app().world().system<platform::BytedanceAdSdk>();
+    stage.app().wait(0.5f);
+    network.simulation().scriptShow(platform::AdKind::Interstitial, platform::ShowOutcome::Close);
+    const std::string result = "Canvas/StagePanel/ResultBtn";
+    EXPECT_FALSE(stage.app().active(result)) << "nothing to look at before a pass";
+    ASSERT_NO_FATAL_FAILURE(PassInSeconds(stage, 4, 12));
+    CloseAnyAdvert(stage);
+    stage.app().frames(2);
+    ASSERT_EQ(stage.app().text("Canvas/PassPanel/Time/Text"), "用时：12秒");
+    const auto adverts = stage.events("AdGain").size();
+    EXPECT_FALSE(stage.app().active(result)) << "the panel is up";
+
+    ASSERT_TRUE(stage.app().tap("Canvas/PassPanel/HideBtn"));
+    EXPECT_FALSE(stage.passShown());
+    EXPECT_TRUE(stage.app().active(result));
+    EXPECT_EQ(stage.app().text(result + "/Text"), "查看成绩");
+    yxmp::StageControl::Instance->use_time = 3;  // a second pass would be a better time
+    network.simulation().scriptShow(platform::AdKind::Interstitial, platform::ShowOutcome::Close);
+    stage.swipe({0, 0}, Direction::Right);
+    EXPECT_NE(stage.pieceAt({0, 0}), nullptr) << "the passed board takes no moves";
+    if (stage.pieceAt({1, 0})) stage.swipe({1, 0}, Direction::Left);  // moved off: back onto the target
+    stage.app().wait(0.5f);
+    CloseAnyAdvert(stage);
+    EXPECT_FALSE(stage.passShown()) << "no second pass";
+    EXPECT_EQ(stage.events("AdGain").size(), adverts) << "no second advert";
+    EXPECT_EQ(stage.stored("YXMPlevels"), R"({"4":"12"})");
+
+    ASSERT_TRUE(stage.app().tap(result));
+    EXPECT_TRUE(stage.passShown());
+    EXPECT_FALSE(stage.app().active(result));
+    EXPECT_EQ(stage.app().text("Canvas/PassPanel/Time/Text"), "用时：12秒") << "the panel as it was";
+
+    ASSERT_TRUE(stage.app().tap("Canvas/PassPanel/ReplayBtn"));
+    EXPECT_FALSE(stage.app().active(result));
+    stage.swipe({1, 0}, Direction::Left);
+    EXPECT_TRUE(stage.passShown()) << "a replayed board takes moves and passes again";
+}
+
 TEST(YxmpPassFlowTest, ProgressIsKeptAcrossARestartOnTheSameDataDirectory) {
     testing_support::TempDir data;
     StageSetup setup = OneSwipeStages(1, 2);

@@ -75,6 +75,21 @@ void SzlxStage::release(int frames) {
     app_->frames(frames);
 }
 
+void SzlxStage::moveToAndRelease(int index) {
+    const engine::Vec2 p = at(index);
+    pointer(engine::InputEvent::Kind::PointerMove, p);
+    pointer(engine::InputEvent::Kind::PointerUp, p);
+    app_->frames(1);
+}
+
+void SzlxStage::tapInOneFrame(int index) {
+    const engine::Vec2 p = at(index);
+    pointer(engine::InputEvent::Kind::PointerMove, p);
+    pointer(engine::InputEvent::Kind::PointerDown, p);
+    pointer(engine::InputEvent::Kind::PointerUp, p);
+    app_->frames(1);
+}
+
 void SzlxStage::releaseAndPress(int index) {
     pointer(engine::InputEvent::Kind::PointerUp, last_);
     const engine::Vec2 p = at(index);

@@ -59,6 +59,10 @@ public:
     void release(int frames = 1);
     void pressAt(engine::Vec2 reference, int frames = 1);
     void moveToPoint(engine::Vec2 reference, int frames = 1);
+    // A move onto `index` and the release there in one frame (a quick flick).
+    void moveToAndRelease(int index);
+    // A press and its release on `index` in one frame (a quick tap on a slow frame).
+    void tapInOneFrame(int index);
     // A release and a new press on `index` in the same frame.
     void releaseAndPress(int index);
     // A key (SDL name), then two frames.

@@ -1,6 +1,7 @@
 #include "tests/games/yxmp/support/yxmp_stage.h"
 
 #include "engine/runtime/locate.h"
+#include "engine/ui/event_system.h"
 #include "games/yxmp/data_handler.h"
 #include "games/yxmp/stage_control.h"
 #include "games/yxmp/stage_file.h"
@@ -41,30 +42,18 @@ yxmp::OprItem* YxmpStage::pieceAt(Cell c) {
     return nullptr;
 }
 
-void YxmpStage::pointer(engine::Vec2 down, engine::Vec2 up) {
-    auto& runtime = app_->program().runtime();
+namespace {
+
+void queue(engine::EventSystem& events, engine::InputEvent::Kind kind, engine::Vec2 at) {
     engine::InputEvent e;
-    e.pos = down;
-    e.kind = engine::InputEvent::Kind::PointerMove;
-    runtime.events().queue(e);
-    e.kind = engine::InputEvent::Kind::PointerDown;
-    runtime.events().queue(e);
-    app_->frames(1);
-    e.pos = up;
-    e.kind = engine::InputEvent::Kind::PointerMove;
-    runtime.events().queue(e);
-    e.kind = engine::InputEvent::Kind::PointerUp;
-    runtime.events().queue(e);
-    app_->frames(1);
+    e.pos = at;
+    e.kind = kind;
+    events.queue(e);
 }
 
-void YxmpStage::swipe(Cell c, Direction d, float pixels) {
-    yxmp::OprItem* piece = pieceAt(c);
-    ASSERT_NE(piece, nullptr) << "no piece on " << c.x << "," << c.y;
-    auto& runtime = app_->program().runtime();
-    const auto centre = engine::screenCenterOf(app_->world(), runtime.viewport(), piece->gameObject());
-    ASSERT_TRUE(centre) << "the piece on " << c.x << "," << c.y << " is not on screen";
-    engine::Vec2 end = *centre;  // window pixels, y down
+// `from` moved `pixels` window pixels (y down) in direction `d`.
+engine::Vec2 Toward(engine::Vec2 from, Direction d, float pixels) {
+    engine::Vec2 end = from;
     switch (d) {
         case Direction::Left:
             end.x -= pixels;
@@ -79,7 +68,50 @@ void YxmpStage::swipe(Cell c, Direction d, float pixels) {
             end.y += pixels;
             break;
     }
-    pointer(*centre, end);
+    return end;
+}
+
+}  // namespace
+
+void YxmpStage::queuePointer(engine::Vec2 down, engine::Vec2 up) {
+    auto& events = app_->program().runtime().events();
+    queue(events, engine::InputEvent::Kind::PointerMove, down);
+    queue(events, engine::InputEvent::Kind::PointerDown, down);
+    queue(events, engine::InputEvent::Kind::PointerMove, up);
+    queue(events, engine::InputEvent::Kind::PointerUp, up);
+}
+
+void YxmpStage::pointer(engine::Vec2 down, engine::Vec2 up) {
+    auto& events = app_->program().runtime().events();
+    queue(events, engine::InputEvent::Kind::PointerMove, down);
+    queue(events, engine::InputEvent::Kind::PointerDown, down);
+    app_->frames(1);
+    queue(events, engine::InputEvent::Kind::PointerMove, up);
+    queue(events, engine::InputEvent::Kind::PointerUp, up);
+    app_->frames(1);
+}
+
+void YxmpStage::swipe(Cell c, Direction d, float pixels) {
+    yxmp::OprItem* piece = pieceAt(c);
+    ASSERT_NE(piece, nullptr) << "no piece on " << c.x << "," << c.y;
+    auto& runtime = app_->program().runtime();
+    const auto centre = engine::screenCenterOf(app_->world(), runtime.viewport(), piece->gameObject());
+    ASSERT_TRUE(centre) << "the piece on " << c.x << "," << c.y << " is not on screen";
+    pointer(*centre, Toward(*centre, d, pixels));  // window pixels, y down
+}
+
+void YxmpStage::swipesInOneFrame(const std::vector<std::pair<Cell, Direction>>& swipes, float pixels) {
+    auto& runtime = app_->program().runtime();
+    const int X = data().X();
+    for (const auto& [c, d] : swipes) {
+        engine::GameObject* cell =
+            app_->world().find("Canvas/StagePanel/MapPanel/MapItem" + std::to_string(c.y * X + c.x));
+        ASSERT_NE(cell, nullptr) << "no cell " << c.x << "," << c.y;
+        const auto centre = engine::screenCenterOf(app_->world(), runtime.viewport(), *cell);
+        ASSERT_TRUE(centre);
+        queuePointer(*centre, Toward(*centre, d, pixels));
+    }
+    app_->frames(1);
 }
 
 void YxmpStage::pressAndRelease(Cell c) {

@@ -50,6 +50,10 @@ public:
     // A short drag from the piece's centre in direction `d`, as a finger
     // swipes; `pixels` in window pixels.
     void swipe(Cell c, Direction d, float pixels = 36);
+    // Swipes made so quickly that the frame takes them all at once: each a
+    // short drag from the centre of the cell given (where the piece will be
+    // by then), all queued before one frame runs.
+    void swipesInOneFrame(const std::vector<std::pair<Cell, Direction>>& swipes, float pixels = 36);
     // A press and a release on the same point of the piece.
     void pressAndRelease(Cell c);
     // Plays stage `level` as the list does and lets `seconds` pass.
@@ -64,6 +68,7 @@ public:
 
 private:
     void pointer(engine::Vec2 down, engine::Vec2 up);
+    void queuePointer(engine::Vec2 down, engine::Vec2 up);
 
     std::unique_ptr<testing_support::FixtureResources> resources_;
     testing_support::QuickAdverts adverts_;
