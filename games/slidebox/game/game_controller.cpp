@@ -83,6 +83,7 @@ void GameController::Tick() {
     case GameStates::Playing:
         stateCheck_ = GameStates::Playing;
         HandleTap();
+        squareManager_.PlayQueued();
         break;
     case GameStates::PostGame:
         if (state != stateCheck_) {
@@ -105,6 +106,7 @@ void GameController::LoadLevel() {
         PrefsCenter::SetIsTestLevel(false);
     }
     CurrentLevel = number;
+    squareManager_.ClearQueued();
     levelManager_.LoadLevel(number, 1);
 }
 
@@ -121,11 +123,14 @@ void GameController::HandleTap() {
     if (!point) return;
     engine::Collider2D* hit = physics->overlapPoint(world, *point);
     if (!hit || hit->gameObject().name().find(Constants::_nameSquare) == std::string::npos) return;
-    if (Square* square = fieldManager_.DefineSquare(&hit->gameObject())) squareManager_.Move(*square);
-    else engine::log().error("squareDefined can't be defined");
+    if (Square* square = fieldManager_.DefineSquare(&hit->gameObject())) {
+        SquareManager* squares = &squareManager_;
+        squares->Request([squares, square] { squares->Move(*square); });
+    } else engine::log().error("squareDefined can't be defined");
 }
 
 void GameController::ResponseRestart() {
+    squareManager_.ClearQueued();
     stepManager_.ClearSteps();
     levelManager_.RestartLevel(CurrentLevel);
     state = GameStates::Playing;
