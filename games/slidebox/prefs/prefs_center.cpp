@@ -87,6 +87,12 @@ void PrefsCenter::SetLevelStatus(int levelNumber, LevelStatus status) {
     if (auto* s = prefsStore("SetLevelStatus")) s->setString(LevelStatusKey(levelNumber), ToString(status));
 }
 
+int PrefsCenter::HighestPassedLevel(int levelsQty) {
+    for (int n = levelsQty; n >= 1; --n)
+        if (GetLevelStatus(n) == LevelStatus::Passed) return n;
+    return 0;
+}
+
 PrefsCenter::RateUsStatus PrefsCenter::RateUs() {
     auto* s = prefsStore("RateUs");
     if (!s) return RateUsStatus::NotShownYet;

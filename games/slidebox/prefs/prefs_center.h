@@ -21,6 +21,8 @@ public:
     // "LevelStatus" + n; a missing (or unreadable) status reads Locked.
     static LevelStatus GetLevelStatus(int levelNumber);
     static void SetLevelStatus(int levelNumber, LevelStatus status);
+    // The highest of levels 1..levelsQty whose status is Passed; 0 for none.
+    static int HighestPassedLevel(int levelsQty);
 
     // "RateUsStatus"; missing, empty or unreadable reads NotShownYet.
     static RateUsStatus RateUs();
