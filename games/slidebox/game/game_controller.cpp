@@ -116,6 +116,8 @@ void GameController::HandleTap() {
     engine::World& world = async->world();
     auto* events = world.system<engine::EventSystem>();
     if (!events || !events->pointerPressedThisFrame()) return;
+    // A press on something drawn over the board (an overlay's button) is that element's, not a square's.
+    if (events->raycast(world, events->pointerPressPosition())) return;
     engine::Camera* camera = engine::Camera::main(world);
     auto* physics = world.system<engine::Physics2D>();
     if (!camera || !physics) return;
