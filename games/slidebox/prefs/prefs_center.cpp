@@ -124,6 +124,9 @@ void PrefsCenter::SetIsSoundOn(bool on) { writePrefBool(kIsSoundOnKey, on); }
 bool PrefsCenter::IsTestLevel() { return readPrefBool(kIsTestLevelKey); }
 void PrefsCenter::SetIsTestLevel(bool on) { writePrefBool(kIsTestLevelKey, on); }
 
+bool PrefsCenter::IsIntroduced(const std::string& key) { return readPrefBool(key); }
+void PrefsCenter::SetIntroduced(const std::string& key) { writePrefBool(key, true); }
+
 bool PrefsCenter::GetIsAchievUnlocked(const std::string& id) { return readPrefBool(id); }
 void PrefsCenter::SetIsAchievUnlocked(const std::string& id) { writePrefBool(id, true); }
 

@@ -44,6 +44,10 @@ public:
     static bool IsTestLevel();
     static void SetIsTestLevel(bool on);
 
+    // Whether the kind of cell stored under `key` (CellIntroductions) has had its toast.
+    static bool IsIntroduced(const std::string& key);
+    static void SetIntroduced(const std::string& key);
+
     static bool GetIsAchievUnlocked(const std::string& id);
     static void SetIsAchievUnlocked(const std::string& id);
 
