@@ -5,6 +5,7 @@
 // (1,4) (down); a green square on (2,2) (down).
 #include "slidebox_stage.h"
 
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,6 +130,26 @@ TEST(SlideboxQuickTaps, TwoTapsDuringTheFirstMoveMoveTheSquareTwice) {
     ASSERT_TRUE(stage.app.tap(path));
     ASSERT_TRUE(stage.AnySquareMoving());
     ASSERT_TRUE(stage.app.tap(path));
+    stage.Settle();
+    EXPECT_EQ(stage.SquareAt(4, 2), green);
+}
+
+// A second tap often lands where the square stood when its move began: by
+// then it has slid on from under the finger, and the tap is still its own.
+TEST(SlideboxQuickTaps, ASecondTapWhereTheSquareStartedIsItsOnceItHasSlidOn) {
+    SlideboxStage stage;
+    OpenLevel35(stage);
+    slidebox::Square* green = stage.SquareAt(2, 2);
+    ASSERT_NE(green, nullptr);
+    const engine::Vec3 start = green->Pos();
+    auto at = engine::screenCenterOf(stage.world(), stage.app.program().runtime().viewport(), *green->Trans());
+    ASSERT_TRUE(at.has_value());
+    ASSERT_TRUE(stage.app.tap("GameField/SquaresHolder/" + green->Name()));
+    // Past half its trigger: the start point no longer lies on the square.
+    const float cell = stage.service<slidebox::GameFieldManager>().CellsDistance();
+    ASSERT_TRUE(stage.app.framesUntil([&] { return std::fabs(green->Pos().y - start.y) > 0.5f * cell; }, 30));
+    ASSERT_TRUE(stage.AnySquareMoving());
+    stage.QueueQuickTap(*at);
     stage.Settle();
     EXPECT_EQ(stage.SquareAt(4, 2), green);
 }

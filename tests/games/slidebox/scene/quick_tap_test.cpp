@@ -2,7 +2,6 @@
 // a slow frame) still moves the square under it.
 #include "slidebox_stage.h"
 
-#include "engine/ui/event_system.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +17,7 @@ TEST(SlideboxQuickTap, APressAndReleaseInOneFrameMovesTheSquare) {
     auto at = engine::screenCenterOf(stage.world(), stage.app.program().runtime().viewport(), *square->Trans());
     ASSERT_TRUE(at.has_value());
 
-    auto& events = stage.app.program().runtime().events();
-    for (auto kind : {engine::InputEvent::Kind::PointerDown, engine::InputEvent::Kind::PointerUp}) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.pos = *at;
-        events.queue(e);
-    }
+    stage.QueueQuickTap(*at);
     stage.Settle();
     EXPECT_NE(square->Pos().x, startX);
 }
