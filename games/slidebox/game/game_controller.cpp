@@ -17,6 +17,7 @@
 #include "games/slidebox/steps/step_manager.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -83,6 +84,7 @@ void GameController::Tick() {
     case GameStates::Playing:
         stateCheck_ = GameStates::Playing;
         HandleTap();
+        squareManager_.PlayQueued();
         break;
     case GameStates::PostGame:
         if (state != stateCheck_) {
@@ -105,6 +107,7 @@ void GameController::LoadLevel() {
         PrefsCenter::SetIsTestLevel(false);
     }
     CurrentLevel = number;
+    squareManager_.ClearQueued();
     levelManager_.LoadLevel(number, 1);
 }
 
@@ -114,18 +117,43 @@ void GameController::HandleTap() {
     engine::World& world = async->world();
     auto* events = world.system<engine::EventSystem>();
     if (!events || !events->pointerPressedThisFrame()) return;
+    // A press on something drawn over the board (an overlay's button) is that element's, not a square's.
+    if (events->raycast(world, events->pointerPressPosition())) return;
     engine::Camera* camera = engine::Camera::main(world);
     auto* physics = world.system<engine::Physics2D>();
     if (!camera || !physics) return;
     const std::optional<engine::Vec2> point = engine::Physics2D::planePointUnder(*camera, events->pointerPressPosition());
     if (!point) return;
-    engine::Collider2D* hit = physics->overlapPoint(world, *point);
-    if (!hit || hit->gameObject().name().find(Constants::_nameSquare) == std::string::npos) return;
-    if (Square* square = fieldManager_.DefineSquare(&hit->gameObject())) squareManager_.Move(*square);
-    else engine::log().error("squareDefined can't be defined");
+    if (Square* square = TappedSquare(*physics, *point)) {
+        SquareManager* squares = &squareManager_;
+        squares->Request([squares, square] { squares->Move(*square); });
+    }
+}
+
+Square* GameController::TappedSquare(engine::Physics2D& physics, engine::Vec2 point) const {
+    AsyncProcessor* async = async_.get();
+    if (!async) return nullptr;
+    for (engine::Collider2D* hit : physics.overlapPointAll(async->world(), point)) {
+        if (hit->gameObject().name().find(Constants::_nameSquare) == std::string::npos) continue;
+        if (Square* square = fieldManager_.DefineSquare(&hit->gameObject())) return square;
+        engine::log().error("squareDefined can't be defined");
+        return nullptr;
+    }
+    // While the board moves, a second tap often lands where the square was
+    // when the move began (it has slid on from under the finger): that tap is
+    // the square's whose cell it is.
+    if (!squareManager_.IsBusy()) return nullptr;
+    const float half = fieldManager_.CellsDistance() / 2;
+    for (Square* square : fieldManager_.Squares()) {
+        if (!square->IsActive() || !square->CellUnder) continue;
+        const engine::Vec2 cell = square->CellUnder->Pos().xy();
+        if (std::fabs(cell.x - point.x) < half && std::fabs(cell.y - point.y) < half) return square;
+    }
+    return nullptr;
 }
 
 void GameController::ResponseRestart() {
+    squareManager_.ClearQueued();
     stepManager_.ClearSteps();
     levelManager_.RestartLevel(CurrentLevel);
     state = GameStates::Playing;

@@ -3,6 +3,7 @@
 // the chosen level, turns taps on squares into moves, records a solved level,
 // hands over to the level-complete screen (and the rating prompt), restarts
 // and advances to the next level.
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/di/signal.h"
 #include "engine/routines/routine.h"
@@ -14,9 +15,14 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Physics2D;
+}
+
 namespace slidebox {
 
 class AsyncProcessor;
+class Square;
 class GameFieldManager;
 class LevelManager;
 class MenuHandler;
@@ -64,6 +70,9 @@ public:
 private:
     void LoadLevel();
     void HandleTap();
+    // The square a tap at `point` (the board's plane) is for: the one drawn
+    // there, else, while a move runs, the one whose cell it is; null for none.
+    Square* TappedSquare(engine::Physics2D& physics, engine::Vec2 point) const;
     void CompleteLevel();
     engine::Routine PostGameRoutine(float wait);
 

@@ -2,12 +2,17 @@
 
 #include "engine/core/log.h"
 #include "games/slidebox/game/ads_ctrl.h"
+#include "games/slidebox/field/level_manager.h"
 #include "games/slidebox/game/init_data.h"
+#include "games/slidebox/menu/cell_introductions.h"
 #include "games/slidebox/menu/menu_events.h"
 #include "games/slidebox/menu/menu_handler.h"
 #include "games/slidebox/menu/menu_ui_helpers.h"
+#include "games/slidebox/prefs/prefs_center.h"
 #include "games/slidebox/slidebox_identity.h"
 #include "games/slidebox/steps/step_manager.h"
+#include "shell/feedback/anima.h"
+#include "shell/feedback/not_panel_anima.h"
 #include "shell/timer/time_manager.h"
 
 namespace slidebox {
@@ -39,6 +44,7 @@ void MenuStateInGame::Start() {
     const AdsData* ads = menuHandler.AdsDataObj();
     if (ads && ads->isUnityAdsEnabled) AdsCtrl::GetInstance();
     SetShown(scene_.btnRewVideo, false);
+    IntroduceNewCells();
 
     auto& s = subscriptions_;
     if (signalMakeStep) s.push_back(play::Subscription::To(*signalMakeStep, [this] { UpdateStepBackLook(); }));
@@ -50,6 +56,28 @@ void MenuStateInGame::Start() {
     if (AdsCtrl::Exists())
         s.push_back(play::Subscription::To(AdsCtrl::GetInstance().OnRewVideoFinished,
                                            [this] { ResponseVideoFinished(); }));
+}
+
+void MenuStateInGame::IntroduceNewCells() {
+    const LevelManager* levels = menuHandler.levelLoader;
+    const LevelData* level = levels ? levels->Level(menuHandler.CurrentLevel()) : nullptr;
+    const engine::Ref<engine::GameObject> panel = menuHandler.scSettings().panelInGame;
+    engine::Tweens* tweens = TweensOf(panel);
+    if (!level || !tweens) return;
+    // One toast shows at a time: the next follows once the one before has floated away.
+    constexpr float kGap = Anima::animaTime + 0.3f;
+    float at = 0;
+    for (const CellIntroduction* intro : IntroductionsOf(*level)) {
+        if (PrefsCenter::IsIntroduced(intro->storedKey)) continue;
+        // Marked when shown: a kind whose toast never came (the level left first) is introduced next time.
+        auto show = [intro] {
+            PrefsCenter::SetIntroduced(intro->storedKey);
+            NotPanelAnima::Show(intro->toast);
+        };
+        if (at == 0) show();
+        else introductions_.push_back(tweens->delay(*panel, at, show));
+        at += kGap;
+    }
 }
 
 void MenuStateInGame::ResponseRestart() {
@@ -100,6 +128,8 @@ void MenuStateInGame::Stop() {
     SetShown(scene_.btnRewVideo, false);
     if (auto* t = scene_.txtLevel.get()) t->gameObject().setActive(false);
     flashSequence_.kill();
+    for (engine::TweenHandle& toast : introductions_) toast.kill();
+    introductions_.clear();
     subscriptions_.clear();
 }
 

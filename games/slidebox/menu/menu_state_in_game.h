@@ -53,10 +53,13 @@ public:
 
 private:
     bool CanStepBack() const;
+    // A toast for each kind of cell the level shows for the first time, one after another.
+    void IntroduceNewCells();
 
     Settings& settings_;
     const SceneObjSettings& scene_;
     engine::Sequence flashSequence_;
+    std::vector<engine::TweenHandle> introductions_;  // the toasts still to come
     std::vector<play::Subscription> subscriptions_;  // from Start until Stop
 };
 

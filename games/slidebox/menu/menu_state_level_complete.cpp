@@ -15,6 +15,8 @@
 #include "shell/play/level_progress.h"
 #include "shell/timer/time_manager.h"
 
+#include <algorithm>
+
 namespace slidebox {
 
 
@@ -83,8 +85,14 @@ void MenuStateLevelComplete::Start() {
                                                     [this] { menuHandler.ChangeState(MenuStates::LevelChoose); }));
     subscriptions_.push_back(play::Subscription::To(MenuEvents::OnBtnHome, [this] { menuHandler.ResponseBtnHome(); }));
     subscriptions_.push_back(play::Subscription::To(MenuEvents::OnBtnShare, [this] { ResponseShare(); }));
-    // The level is kept by value: the handler outlives this screen and the scene.
-    MenuEvents::OnSavePH = [level] { SubmitLeaderboard(level); };
+    // The highest level passed, read when the scene ends: replaying an
+    // easier level never lowers the result sent. The count is kept by value:
+    // the handler outlives this screen and the scene.
+    const int levels = std::max(level, menuHandler.LevelsQty());
+    MenuEvents::OnSavePH = [levels] {
+        if (const int highest = PrefsCenter::HighestPassedLevel(levels); highest > 0) SubmitLeaderboard(highest);
+        else engine::log().info("方块迷途: no level passed; nothing to submit");
+    };
 
     engine::Tweens* tweens = TweensOf(scene_.backGroundAnimated);
     if (!back || !tweens) {

@@ -3,6 +3,7 @@
 #include "analytics/um_time_tj.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
+#include "games/slidebox/menu/cell_introductions.h"
 #include "games/slidebox/menu/menu_events.h"
 #include "games/slidebox/slidebox_identity.h"
 #include "shell/play/hub_exit.h"
@@ -27,6 +28,7 @@ constexpr float kRowTwoY = 640 - 172;  // tool row of the top bar
 constexpr float kBottomBarHeight = 150;
 constexpr float kLevelButtonSide = 132;
 const Vec2 kSmallButton{150, 72};
+constexpr int kRuleLineSize = 26;
 
 engine::Color slideboxColour() { return theme::gameColor(9); }
 
@@ -125,6 +127,8 @@ void buildInGameBar(GameObject& canvas, SlideboxUi& ui, MenuEvents& events) {
                              &MenuEvents::BtnHome);
     ui.menuHandler.btnHome.reset(&home.gameObject());
     ui.inGame.txtLevel.reset(&topTitle(panel, "TxtLevel", "关卡 1"));
+    // The rule in one line, just under the bar, above the largest board.
+    widgets::label(panel, "RuleLine", kRuleLine, {0, 640 - kTopBarHeight - 52}, {700, 56}, kRuleLineSize, theme::ink);
 
     auto& restart = eventButton(panel, "BtnRestart", "重来", {-255, kRowTwoY}, {140, 76}, ButtonKind::Primary, events,
                                 &MenuEvents::BtnRestart);

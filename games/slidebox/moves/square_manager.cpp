@@ -33,6 +33,19 @@ bool NameContains(const engine::GameObject& object, const std::string& part) {
 
 float FrameSeconds(const AsyncProcessor* async) { return async ? async->world().time().deltaTime : 0.0f; }
 
+// Counts one board change for as long as `routine` runs (also when it is
+// ended early, with its scene).
+engine::Routine CountedChange(std::shared_ptr<int> changes, engine::Routine routine) {
+    struct Mark {
+        std::shared_ptr<int> n;
+        explicit Mark(std::shared_ptr<int> c) : n(std::move(c)) { ++*n; }
+        ~Mark() { --*n; }
+        Mark(const Mark&) = delete;
+        Mark& operator=(const Mark&) = delete;
+    } mark(std::move(changes));
+    co_await std::move(routine);
+}
+
 }  // namespace
 
 SquareManager::SquareManager(const Settings& s, GameFieldManager& field, AsyncProcessor& async,
@@ -69,6 +82,28 @@ void SquareManager::Dispose() {
 
 void SquareManager::StartOnProcessor(engine::Routine routine) {
     if (AsyncProcessor* async = asyncProcessor.get()) async->startRoutine(std::move(routine));
+}
+
+void SquareManager::StartBoardChange(engine::Routine routine) {
+    StartOnProcessor(CountedChange(boardChanges, std::move(routine)));
+}
+
+bool SquareManager::IsBusy() const {
+    if (*boardChanges > 0) return true;
+    return std::any_of(squares.begin(), squares.end(),
+                       [](const Square* s) { return s->IsActive() && s->State == Square::States::Moving; });
+}
+
+void SquareManager::Request(std::function<void()> input) {
+    queued.push_back(std::move(input));
+    PlayQueued();
+}
+
+void SquareManager::PlayQueued() {
+    if (queued.empty() || IsBusy()) return;
+    std::function<void()> input = std::move(queued.front());
+    queued.pop_front();
+    input();
 }
 
 void SquareManager::SortSquareList(Direction direction, std::vector<Square*>& list, bool isAscending) {
@@ -199,6 +234,11 @@ engine::Routine SquareManager::FinishStep(Square* square, Cell* nextCell, unsign
 void SquareManager::ResponseSqCollide(engine::GameObject& squareTrans, engine::GameObject& other) {
     Square* square = fieldManager.DefineSquare(&squareTrans);
     if (!square) return;
+    // A step back carries squares straight back to where the snapshot has
+    // them, arrows and colours included: what they cross on the way (a
+    // teleport above all) must not act on them. Stars still count.
+    const bool goingBack = CurrMoveDir == SquareMoveDirection::Backward;
+    if (goingBack && !NameContains(other, Constants::_nameStar)) return;
     if (NameContains(other, Constants::_nameDirChanger)) {
         auto* changer =
             static_cast<DirectionChanger*>(fieldManager.DefineFieldObj(&other, FieldObjectTypes::DirectionChanger));
@@ -214,7 +254,7 @@ void SquareManager::ResponseSqCollide(engine::GameObject& squareTrans, engine::G
             engine::log().error("Cannot define 'Teleport' object");
             return;
         }
-        StartOnProcessor(TeleportRoutine(square, teleport, square->PlacementSerial));
+        StartBoardChange(TeleportRoutine(square, teleport, square->PlacementSerial));
     } else if (NameContains(other, Constants::_nameColorChanger)) {
         auto* changer = static_cast<ColorChanger*>(fieldManager.DefineFieldObj(&other, FieldObjectTypes::ColorChanger));
         if (!changer) {
@@ -222,7 +262,7 @@ void SquareManager::ResponseSqCollide(engine::GameObject& squareTrans, engine::G
             return;
         }
         if (engine::SpriteRenderer* sprite = square->SpriteRen())
-            StartOnProcessor(
+            StartBoardChange(
                 Tools::ChangeColor(*sprite, changer->Color().withAlpha(sprite->color().a), settings.timeFaded));
     } else if (NameContains(other, Constants::_nameStar)) {
         auto* star = static_cast<Star*>(fieldManager.DefineFieldObj(&other, FieldObjectTypes::Star));
@@ -279,7 +319,7 @@ engine::Routine SquareManager::TeleportRoutine(Square* square, Teleport* telepor
     square->SetPos2D(partner->Pos().xy());
     square->CellUnder = fieldManager.CellOnPos(partner->Pos());
     MoveAfterTeleport(*square);
-    StartOnProcessor(ReenableTeleports(square, partner->Color(), placement));
+    StartBoardChange(ReenableTeleports(square, partner->Color(), placement));
 }
 
 engine::Routine SquareManager::ReenableTeleports(Square* square, engine::Color colour, unsigned placement) {
@@ -304,7 +344,8 @@ void SquareManager::MoveAfterTeleport(Square& square) {
         if (!next) break;
         MoveToTrans(*m, next);
     }
-    if (CurrMoveDir == SquareMoveDirection::Forward) makeStepTrigger.Fire();
+    // No step of its own: the tap that sent the square in recorded the board
+    // before it, and one step back undoes the whole tap.
 }
 
 void SquareManager::ResponseOnSquareTrn(bool on) {

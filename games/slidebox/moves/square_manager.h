@@ -12,6 +12,9 @@
 #include "games/slidebox/moves/square_collision_detector.h"
 #include "shell/play/subscription.h"
 
+#include <deque>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace slidebox {
@@ -46,6 +49,20 @@ public:
     void Dispose() override;
 
     void Move(Square& hitedSquare);
+
+    // The player's inputs (a tap's move, a step back) in the order given.
+    // One given while the board still moves, or while a teleport or a colour
+    // change of the move before is still to come, waits for the board to rest
+    // and is played then, so no input is lost and each one starts from a
+    // board at rest.
+    void Request(std::function<void()> input);
+    // Plays the waiting inputs whose turn has come (the game calls it every frame it plays).
+    void PlayQueued();
+    // Drops the waiting inputs (a restart, another level).
+    void ClearQueued() { queued.clear(); }
+    std::size_t QueuedInputs() const { return queued.size(); }
+    // A square moves, or a teleport or a colour change is still under way.
+    bool IsBusy() const;
     void MoveToTrans(Square& movedSquare, Cell* nextCell);
     std::vector<Square*> ReturnSquaresForward(Square& square) const;
     std::vector<Square*> FindForwardSquares(Square& firstSquare, Direction direction) const;
@@ -68,6 +85,8 @@ private:
     engine::Routine TeleportRoutine(Square* square, Teleport* teleport1, unsigned placement);
     engine::Routine ReenableTeleports(Square* square, engine::Color colour, unsigned placement);
     void StartOnProcessor(engine::Routine routine);
+    // Runs `routine` on the processor, the board counting as busy until it ends.
+    void StartBoardChange(engine::Routine routine);
 
     Settings settings;
     GameFieldManager& fieldManager;
@@ -78,6 +97,9 @@ private:
     MakeStepSignal::Trigger makeStepTrigger;
     AudioPlayer& audioPlayer;
     const std::vector<Square*>& squares;
+    std::deque<std::function<void()>> queued;
+    // Board changes under way; shared with their routines, which may outlive the manager.
+    std::shared_ptr<int> boardChanges = std::make_shared<int>(0);
 
     // The collision signals are process-wide: these let go when the manager ends, Dispose or not.
     play::Subscription collideEnter, collideExit, transparent;

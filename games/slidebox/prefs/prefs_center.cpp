@@ -87,6 +87,12 @@ void PrefsCenter::SetLevelStatus(int levelNumber, LevelStatus status) {
     if (auto* s = prefsStore("SetLevelStatus")) s->setString(LevelStatusKey(levelNumber), ToString(status));
 }
 
+int PrefsCenter::HighestPassedLevel(int levelsQty) {
+    for (int n = levelsQty; n >= 1; --n)
+        if (GetLevelStatus(n) == LevelStatus::Passed) return n;
+    return 0;
+}
+
 PrefsCenter::RateUsStatus PrefsCenter::RateUs() {
     auto* s = prefsStore("RateUs");
     if (!s) return RateUsStatus::NotShownYet;
@@ -117,6 +123,9 @@ bool PrefsCenter::IsSoundOn() { return readPrefBool(kIsSoundOnKey); }
 void PrefsCenter::SetIsSoundOn(bool on) { writePrefBool(kIsSoundOnKey, on); }
 bool PrefsCenter::IsTestLevel() { return readPrefBool(kIsTestLevelKey); }
 void PrefsCenter::SetIsTestLevel(bool on) { writePrefBool(kIsTestLevelKey, on); }
+
+bool PrefsCenter::IsIntroduced(const std::string& key) { return readPrefBool(key); }
+void PrefsCenter::SetIntroduced(const std::string& key) { writePrefBool(key, true); }
 
 bool PrefsCenter::GetIsAchievUnlocked(const std::string& id) { return readPrefBool(id); }
 void PrefsCenter::SetIsAchievUnlocked(const std::string& id) { writePrefBool(id, true); }

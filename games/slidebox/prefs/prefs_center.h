@@ -21,6 +21,8 @@ public:
     // "LevelStatus" + n; a missing (or unreadable) status reads Locked.
     static LevelStatus GetLevelStatus(int levelNumber);
     static void SetLevelStatus(int levelNumber, LevelStatus status);
+    // The highest of levels 1..levelsQty whose status is Passed; 0 for none.
+    static int HighestPassedLevel(int levelsQty);
 
     // "RateUsStatus"; missing, empty or unreadable reads NotShownYet.
     static RateUsStatus RateUs();
@@ -41,6 +43,10 @@ public:
     static void SetIsSoundOn(bool on);
     static bool IsTestLevel();
     static void SetIsTestLevel(bool on);
+
+    // Whether the kind of cell stored under `key` (CellIntroductions) has had its toast.
+    static bool IsIntroduced(const std::string& key);
+    static void SetIntroduced(const std::string& key);
 
     static bool GetIsAchievUnlocked(const std::string& id);
     static void SetIsAchievUnlocked(const std::string& id);

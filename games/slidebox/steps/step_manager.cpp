@@ -113,17 +113,17 @@ bool StepManager::IsStepsSame(const Steps& step1) const {
 }
 
 void StepManager::ResponseOnReturnStep() {
+    // In turn with the taps: a step back given while a move still runs undoes it once it has ended.
+    squareManager.Request([this] { StepBack(); });
+}
+
+void StepManager::StepBack() {
     squareManager.CurrMoveDir = SquareManager::SquareMoveDirection::Backward;
     if (steps.empty()) return;
-    Steps snapshot = FromJson(steps.back());
+    // One snapshot a tap, taken before it: going back to it undoes the whole
+    // tap, a square's trip through a teleport included.
+    const Steps snapshot = FromJson(steps.back());
     steps.pop_back();
-    if (snapshot.stepSquares && IsStepsSame(snapshot)) {
-        // The board already shows this snapshot (a push out of a teleport that
-        // moved nothing): the older one is the step to go back to.
-        if (steps.empty()) return;
-        snapshot = FromJson(steps.back());
-        steps.pop_back();
-    }
     if (!snapshot.stepSquares) {
         engine::log().error("Squares is null");
         return;

@@ -40,7 +40,10 @@ public:
     bool CanStepBack() const { return !steps.empty(); }
     void ClearSteps() { steps.clear(); }
     void ResponseOnMakeStep();
+    // A step back, played in turn with the taps (SquareManager::Request).
     void ResponseOnReturnStep();
+    // Puts the board back as it was before the last tap; nothing when no tap is recorded.
+    void StepBack();
     // Whether every pooled square stands (in 2D) where the snapshot has it.
     bool IsStepsSame(const Steps& step1) const;
 

@@ -47,9 +47,9 @@ const MoveCase kMoveCases[] = {
     {"OtherColoursStayPut", {"R> . B> ."}, 0, 0, {". R> B> ."}, 1},
     {"DirectionChangerTurnsTheArrowForTheNextMove", {"R> D^ .", ". . ."}, 0, 0, {". R^ .", ". . ."}, 1},
     {"ColourChangerRecolours", {"R> Cg . ."}, 0, 0, {". G> . ."}, 1},
-    {"RedPushesBlueIntoATeleport", {"R> B> T1 . .", ". T1 . . ."}, 0, 0, {". R> . . .", ". . B> . ."}, 2},
+    {"RedPushesBlueIntoATeleport", {"R> B> T1 . .", ". T1 . . ."}, 0, 0, {". R> . . .", ". . B> . ."}, 1},
     {"TeleportWithNothingBeyondItsPartnerBlocks", {"R> T1 .", ". . T1"}, 0, 0, {"R> . .", ". . ."}, 0},
-    {"TeleportOutPushesTheLineAhead", {"R> T1 . .", "T1 G^ . ."}, 0, 0, {". . . .", ". R> G^ ."}, 2},
+    {"TeleportOutPushesTheLineAhead", {"R> T1 . .", "T1 G^ . ."}, 0, 0, {". . . .", ". R> G^ ."}, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, MoveTableTest, ::testing::ValuesIn(kMoveCases),

@@ -56,13 +56,13 @@ TEST_F(StepHistoryTest, AStepBackUndoesAMoveThroughATeleport) {
     board.Tap(0, 0);
     board.settle();
     EXPECT_EQ(board.Layout(), (std::vector<std::string>{". . . .", ". . . R>"}));
-    EXPECT_EQ(board.steps->StackTexts().size(), 2u);  // before the tap, and on the partner
+    EXPECT_EQ(board.steps->StackTexts().size(), 1u);  // before the tap: the trip is part of it
 
-    StepBack();  // back onto the partner, through the pair, and out where it came from
-    EXPECT_EQ(board.Layout(), (std::vector<std::string>{"R> . . .", ". . . ."}));
-    StepBack();  // the older snapshot already shows the board: nothing left to undo
+    StepBack();  // straight back where it came from, the pair crossed on the way doing nothing
     EXPECT_EQ(board.Layout(), (std::vector<std::string>{"R> . . .", ". . . ."}));
     EXPECT_FALSE(board.steps->CanStepBack());
+    StepBack();  // nothing left to undo
+    EXPECT_EQ(board.Layout(), (std::vector<std::string>{"R> . . .", ". . . ."}));
 
     board.Tap(0, 0);  // the teleports work again
     board.settle();

@@ -44,15 +44,13 @@ TEST_P(ShippedLevel, TheShortestSolutionTappedOnScreenCompletesItAndStepBacksUnd
     auto& steps = stage.service<slidebox::StepManager>();
 
     // All moves but the last, then step back until there is nothing to undo:
-    // one step back per move (a move through a teleport records two steps).
+    // one step back per move, a move through a teleport as well.
     for (std::size_t i = 0; i + 1 < level.taps.size(); ++i) {
         SCOPED_TRACE("tap " + std::to_string(i + 1));
         ASSERT_TRUE(stage.TapSquare(level.taps[i].row, level.taps[i].column));
     }
     const std::size_t recorded = steps.StackTexts().size();
-    if (!level.hasTeleports) {
-        EXPECT_EQ(recorded, level.taps.size() - 1);
-    }
+    EXPECT_EQ(recorded, level.taps.size() - 1);
     for (std::size_t i = 0; i < recorded; ++i) {
         ASSERT_TRUE(stage.app.tap(slidebox_scene_testing::kInGame + "BtnStepBack"));
         stage.Settle();

@@ -4,6 +4,7 @@
 // the list, tap squares by their cell and wait until the board is at rest.
 #include "engine/di/scene_context.h"
 #include "engine/runtime/locate.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/scroll_rect.h"
 #include "games/slidebox/core/async_processor.h"
 #include "games/slidebox/field/game_field_manager.h"
@@ -147,6 +148,18 @@ public:
         if (!app.tap("GameField/SquaresHolder/" + square->Name())) return false;
         Settle();
         return true;
+    }
+
+    // A press and its release at a window point, both reaching the game in
+    // the next frame (a quick click), which is not stepped.
+    void QueueQuickTap(engine::Vec2 windowPoint) {
+        auto& events = app.program().runtime().events();
+        for (auto kind : {engine::InputEvent::Kind::PointerDown, engine::InputEvent::Kind::PointerUp}) {
+            engine::InputEvent e;
+            e.kind = kind;
+            e.pos = windowPoint;
+            events.queue(e);
+        }
     }
 
     std::vector<SquarePose> Poses() {
