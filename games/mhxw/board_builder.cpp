@@ -25,7 +25,8 @@ MapControy& BuildBoard(engine::GameObject& parent, const BoardTemplate& t) {
         for (int x = 0; x < t.n; ++x) {
             const CanvasPoint at = CellOffset(t.n, {x, y});
             engine::Image& slot = widgets::rect(row, "cell", {at.x, at.y}, {t.pitch - 2, t.pitch - 2}, theme::surfaceAlt);
-            slot.raycastTarget = false;
+            // Presses on a cell reach the board too: mid-slide a cell may lie bare.
+            slot.raycastTarget = true;
             slot.shape.shape = engine::Shape::RoundedRect;
             slot.shape.cornerRadius = t.pitch * 0.14f;
             slot.gameObject().addComponent<ItemControy>();
