@@ -9,6 +9,7 @@
 #include "games/mhxw/img_controy.h"
 #include "games/mhxw/item_controy.h"
 #include "shell/core/game_data.h"
+#include "shell/feedback/not_panel_anima.h"
 #include "shell/timer/time_manager.h"
 
 #include <cmath>
@@ -145,6 +146,10 @@ void MapControy::Swipe(CellPos cell, GameConfig::fx nFX) {
 
 bool MapControy::PlaySwipe(CellPos cell, GameConfig::fx nFX) {
     if (isOver) return false;
+    if (GameConfig::nMS == GameConfig::ms::比赛 && !hidden_) {
+        NotPanelAnima::Show(kBlindFirst);
+        return false;
+    }
     const ItemControy* slot = item(cell.x, cell.y);
     ImgControy* tile = slot ? slot->tile.get() : nullptr;
     return tile && MoveImag(*tile, nFX);

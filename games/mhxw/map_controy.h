@@ -11,6 +11,8 @@
 // time: a swipe made while one runs waits and plays after it (the tiles under
 // MovePosition lie in no cell meanwhile), in the order made, and what must see
 // the board still (a submit, a peek) waits its turn among them (WhenStill).
+// In a contest no swipe plays while the colours show (before start, after a
+// peek): it is refused with a toast, so a contest is always pushed blind.
 // Once the board is passed it takes no more slides. MovePosition is part of
 // the board, so a board destroyed mid-slide takes its slide and the swipes
 // waiting with it.
@@ -39,6 +41,9 @@ public:
 
     std::string typeName() const override { return "MapControy"; }
 
+    // The toast of a swipe refused before start (旋转拼图's blind mode says the same).
+    static constexpr const char* kBlindFirst = "盲推模式下点击开始盲推后才能操作！";
+
     std::int32_t mapLength = 4;                  // n
     std::vector<engine::Ref<ItemControy>> items;  // the cells, [x, y] through item()
     std::vector<engine::Ref<ImgControy>> imgs;    // the tiles, row by row as found at creation
@@ -60,7 +65,7 @@ public:
     // The cell whose square holds the canvas point, if any.
     std::optional<CellPos> CellAt(engine::Vec2 canvasPoint) const;
     // A player's swipe on `cell`: it slides when its turn comes (now, or once
-    // the slides before it are over).
+    // the slides before it are over), unless a contest shows its colours.
     void Swipe(CellPos cell, GameConfig::fx nFX);
     // Starts sliding the tile's row or column one cell `nFX`; refused (false)
     // while another slide runs or once the board is passed.

@@ -62,6 +62,44 @@ TEST(MhxwContestTest, StartHidesTheColoursAndAPeekShowsThemForAPenalty) {
     EXPECT_TRUE(AllShow(stage, mhxw::GameControy::nInstace->mtColor));
 }
 
+// A contest is pushed blind: while the colours show (before start, and
+// again after a peek until start) a swipe moves nothing and says so with
+// 旋转拼图's blind-mode toast, so a board solved in plain sight is still
+// unsolved when submitted.
+TEST(MhxwContestTest, SwipesWhileTheColoursShowAreRefused) {
+    mhxw_test::StageSetup setup;
+    setup.adsOff = true;
+    MhxwStage stage(setup);
+    stage.choose("bs4Btn");
+    const auto fixture = mhxw_test::OneSlideFromSolved(4);
+    stage.setBoard(fixture.board);
+    TimeManager::nInstace->StopTime();
+    stage.setTime(10);
+    for (const char* phase : {"before start", "after a peek"}) {
+        SCOPED_TRACE(phase);
+        stage.play(fixture.solving);
+        EXPECT_EQ(stage.board(), fixture.board) << "nothing slid";
+        EXPECT_EQ(stage.toast(), "盲推模式下点击开始盲推后才能操作！");
+        EXPECT_EQ(stage.toast(), mhxw::MapControy::kBlindFirst);
+        if (std::string(phase) == "before start") {
+            stage.press("StartBtn");
+            stage.press("TJBtn");  // the board as seen, never pushed: wrong
+            EXPECT_FALSE(stage.app().active("Canvas/OverPanel"));
+            EXPECT_EQ(stage.storedTime(), 30);
+            stage.press("CKBtn");
+            EXPECT_EQ(stage.storedTime(), 50);
+            stage.app().frames(40);  // the penalty toasts go
+        }
+    }
+    // Blind again, the same swipe slides and the submission passes.
+    stage.press("StartBtn");
+    stage.play(fixture.solving);
+    EXPECT_TRUE(mhxw::IsPass(stage.board()));
+    stage.press("TJBtn");
+    ASSERT_TRUE(stage.app().active("Canvas/OverPanel"));
+    EXPECT_EQ(stage.overText("timeTxt"), TimeManager::TImeConversion(50));
+}
+
 // Blind swipes made in a quick run, and a submit right after them, play in
 // order: the board the player remembers is the board judged, so a correct
 // push passes with no penalty.
