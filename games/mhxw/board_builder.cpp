@@ -6,6 +6,7 @@
 #include "games/mhxw/img_controy.h"
 #include "games/mhxw/item_controy.h"
 #include "games/mhxw/map_controy.h"
+#include "shell/play/colour_symbols.h"
 #include "shell/ui/widgets.h"
 
 namespace mhxw {
@@ -37,6 +38,7 @@ MapControy& BuildBoard(engine::GameObject& parent, const BoardTemplate& t) {
             face.outlineColor = engine::Color::rgb(0x000000, 0.12f);
             auto& tile = face.gameObject().addComponent<ImgControy>();
             tile.image.reset(&face);
+            tile.symbol.reset(&play::AddColourSymbol(face.gameObject(), t.tileSide * 0.5f));
         }
     }
     map.MovePosition.reset(&widgets::node(root, "MovePosition", {0, 0}, {0, 0}));

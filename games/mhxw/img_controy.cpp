@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "games/mhxw/game_controy.h"
 #include "games/mhxw/item_controy.h"
+#include "shell/play/colour_symbols.h"
 
 #include <cmath>
 
@@ -26,10 +27,15 @@ void ImgControy::ShowColor(engine::Color nColor) {
     if (engine::Image* face = image.get()) face->setColor(nColor);
 }
 
-void ImgControy::SetPDColor() { ShowColor(pdColor); }
+void ImgControy::SetPDColor() {
+    ShowColor(pdColor);
+    if (play::ColourSymbol* mark = symbol.get()) mark->Show(colorIndex, pdColor);
+}
 
+// The grey gives nothing away, and neither may a symbol.
 void ImgControy::SetMTColor() {
     if (GameControy* game = GameControy::nInstace.get()) ShowColor(game->mtColor);
+    if (play::ColourSymbol* mark = symbol.get()) mark->Hide();
 }
 
 void ImgControy::SetTarget(ItemControy& nItem) {

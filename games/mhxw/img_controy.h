@@ -1,7 +1,7 @@
 #pragma once
 // ImgControy: one tile. It carries its true colour (pdColor, and its colour
-// number, by which tiles are compared) and shows that colour or the hidden
-// grey.
+// number, by which tiles are compared) and shows that colour, with its
+// symbol when the colour symbols are on, or the hidden grey (no symbol).
 // SwipeOf says how a press and release slide (the board takes them, see
 // MapControy): a release at least `distance` canvas units from the press
 // (at any window size) slides the row when the move was mostly sideways,
@@ -13,6 +13,10 @@
 #include "games/mhxw/mhxw_config.h"
 
 #include <cstdint>
+
+namespace play {
+class ColourSymbol;
+}
 
 namespace mhxw {
 
@@ -26,7 +30,8 @@ public:
     std::int32_t coordinateY = 0;
     engine::Color pdColor;         // the true colour
     int colorIndex = -1;           // its number in GameControy.nLolor; -1 before the deal
-    engine::Ref<engine::Image> image;  // the tile's face
+    engine::Ref<engine::Image> image;         // the tile's face
+    engine::Ref<play::ColourSymbol> symbol;  // the colour's symbol on the face
 
     // The way a press at `down` and a release at `up` (canvas units, y up)
     // slide, or false when they lie less than `distance` apart.
