@@ -46,7 +46,6 @@ public:
     void SetMTColor();
     // Lays the tile into `nItem`: its child at the cell's centre, with its coordinates.
     void SetTarget(ItemControy& nItem);
-
 };
 
 }  // namespace mhxw
