@@ -6,6 +6,7 @@
 #include "games/mhxw/img_controy.h"
 #include "games/mhxw/item_controy.h"
 #include "games/mhxw/map_controy.h"
+#include "shell/play/colour_symbols.h"
 #include "shell/ui/widgets.h"
 
 namespace mhxw {
@@ -25,7 +26,8 @@ MapControy& BuildBoard(engine::GameObject& parent, const BoardTemplate& t) {
         for (int x = 0; x < t.n; ++x) {
             const CanvasPoint at = CellOffset(t.n, {x, y});
             engine::Image& slot = widgets::rect(row, "cell", {at.x, at.y}, {t.pitch - 2, t.pitch - 2}, theme::surfaceAlt);
-            slot.raycastTarget = false;
+            // Presses on a cell reach the board too: mid-slide a cell may lie bare.
+            slot.raycastTarget = true;
             slot.shape.shape = engine::Shape::RoundedRect;
             slot.shape.cornerRadius = t.pitch * 0.14f;
             slot.gameObject().addComponent<ItemControy>();
@@ -36,6 +38,7 @@ MapControy& BuildBoard(engine::GameObject& parent, const BoardTemplate& t) {
             face.outlineColor = engine::Color::rgb(0x000000, 0.12f);
             auto& tile = face.gameObject().addComponent<ImgControy>();
             tile.image.reset(&face);
+            tile.symbol.reset(&play::AddColourSymbol(face.gameObject(), t.tileSide * 0.5f));
         }
     }
     map.MovePosition.reset(&widgets::node(root, "MovePosition", {0, 0}, {0, 0}));

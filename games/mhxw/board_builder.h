@@ -2,7 +2,8 @@
 // The board templates map4, map6 and map8: a builder makes one board under a
 // parent, as instantiating a prefab would: the root (MapControy, at the
 // template's own local position) with n rows of n cells, each cell
-// (ItemControy) holding one tile (ImgControy), and MovePosition, the parent
+// (ItemControy) holding one tile (ImgControy, its colour symbol "Symbol"
+// under it), and MovePosition, the parent
 // the tiles of a slide move under.
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"

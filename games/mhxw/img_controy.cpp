@@ -1,25 +1,13 @@
 #include "games/mhxw/img_controy.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
 #include "games/mhxw/game_controy.h"
 #include "games/mhxw/item_controy.h"
-#include "games/mhxw/map_controy.h"
+#include "shell/play/colour_symbols.h"
 
 #include <cmath>
 
 namespace mhxw {
-
-engine::Vec2 ImgControy::canvasPoint(engine::Vec2 window) const {
-    const auto* canvas = gameObject().getComponentInParent<engine::Canvas>();
-    const auto* events = world().system<engine::EventSystem>();
-    if (!canvas || !events) return window;
-    return canvas->screenToCanvas(window, events->viewport());
-}
-
-void ImgControy::OnPointerDown(const engine::PointerEvent& eventData) { downPosition = canvasPoint(eventData.position); }
 
 bool ImgControy::SwipeOf(engine::Vec2 down, engine::Vec2 up, float distance, GameConfig::fx& direction) {
     if ((up - down).length() < distance) return false;
@@ -27,15 +15,6 @@ bool ImgControy::SwipeOf(engine::Vec2 down, engine::Vec2 up, float distance, Gam
     if (std::abs(dx) > std::abs(dy)) direction = dx > 0 ? GameConfig::fx::左边 : GameConfig::fx::右边;
     else direction = dy > 0 ? GameConfig::fx::下边 : GameConfig::fx::上边;
     return true;
-}
-
-void ImgControy::OnPointerUp(const engine::PointerEvent& eventData) {
-    upPosition = canvasPoint(eventData.position);
-    GameConfig::fx direction{};
-    const bool swipe = SwipeOf(downPosition, upPosition, static_cast<float>(movedistance), direction);
-    downPosition = upPosition = {};
-    if (!swipe) return;
-    if (MapControy* map = gameObject().getComponentInParent<MapControy>()) map->MoveImag(*this, direction);
 }
 
 void ImgControy::SetColor(int index) {
@@ -48,10 +27,15 @@ void ImgControy::ShowColor(engine::Color nColor) {
     if (engine::Image* face = image.get()) face->setColor(nColor);
 }
 
-void ImgControy::SetPDColor() { ShowColor(pdColor); }
+void ImgControy::SetPDColor() {
+    ShowColor(pdColor);
+    if (play::ColourSymbol* mark = symbol.get()) mark->Show(colorIndex, pdColor);
+}
 
+// The grey gives nothing away, and neither may a symbol.
 void ImgControy::SetMTColor() {
     if (GameControy* game = GameControy::nInstace.get()) ShowColor(game->mtColor);
+    if (play::ColourSymbol* mark = symbol.get()) mark->Hide();
 }
 
 void ImgControy::SetTarget(ItemControy& nItem) {

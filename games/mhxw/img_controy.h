@@ -1,10 +1,11 @@
 #pragma once
 // ImgControy: one tile. It carries its true colour (pdColor, and its colour
-// number, by which tiles are compared), shows that colour or the hidden grey,
-// and turns a press and release on it into a slide of its row or column:
-// a release at least `movedistance` canvas units from the press (at any
-// window size) slides the row when the move was mostly sideways, else the
-// column (a perfect diagonal counts as vertical), y up.
+// number, by which tiles are compared) and shows that colour, with its
+// symbol when the colour symbols are on, or the hidden grey (no symbol).
+// SwipeOf says how a press and release slide (the board takes them, see
+// MapControy): a release at least `distance` canvas units from the press
+// (at any window size) slides the row when the move was mostly sideways,
+// else the column (a perfect diagonal counts as vertical), y up.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -12,6 +13,10 @@
 #include "games/mhxw/mhxw_config.h"
 
 #include <cstdint>
+
+namespace play {
+class ColourSymbol;
+}
 
 namespace mhxw {
 
@@ -23,18 +28,10 @@ public:
 
     std::int32_t coordinateX = 0;  // the cell it lies in
     std::int32_t coordinateY = 0;
-    engine::Vec2 downPosition;     // the press, canvas units (zero between presses)
-    engine::Vec2 upPosition;       // the release, canvas units (zero between presses)
     engine::Color pdColor;         // the true colour
     int colorIndex = -1;           // its number in GameControy.nLolor; -1 before the deal
-    std::int32_t movedistance = 20;
-    engine::Ref<engine::Image> image;  // the tile's face
-
-    unsigned pointerEvents() const override { return engine::kPointerDown | engine::kPointerUp; }
-    void onPointerDown(const engine::PointerEvent& e) override { OnPointerDown(e); }
-    void onPointerUp(const engine::PointerEvent& e) override { OnPointerUp(e); }
-    void OnPointerDown(const engine::PointerEvent& eventData);
-    void OnPointerUp(const engine::PointerEvent& eventData);
+    engine::Ref<engine::Image> image;         // the tile's face
+    engine::Ref<play::ColourSymbol> symbol;  // the colour's symbol on the face
 
     // The way a press at `down` and a release at `up` (canvas units, y up)
     // slide, or false when they lie less than `distance` apart.
@@ -49,10 +46,6 @@ public:
     void SetMTColor();
     // Lays the tile into `nItem`: its child at the cell's centre, with its coordinates.
     void SetTarget(ItemControy& nItem);
-
-private:
-    // Window pixels to canvas units.
-    engine::Vec2 canvasPoint(engine::Vec2 window) const;
 };
 
 }  // namespace mhxw

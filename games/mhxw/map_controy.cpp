@@ -3,12 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "games/mhxw/game_controy.h"
 #include "games/mhxw/img_controy.h"
 #include "games/mhxw/item_controy.h"
 #include "shell/core/game_data.h"
+#include "shell/feedback/not_panel_anima.h"
 #include "shell/timer/time_manager.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -101,17 +105,67 @@ void MapControy::ShowMTColor(bool isShow) {
         if (ImgControy* tile = ref.get()) isShow ? tile->SetMTColor() : tile->SetPDColor();
 }
 
-void MapControy::MoveImag(ImgControy& nItem, GameConfig::fx nFX) {
-    if (isOver) return;
+engine::Vec2 MapControy::canvasPoint(engine::Vec2 window) const {
+    const auto* canvas = gameObject().getComponentInParent<engine::Canvas>();
+    const auto* events = world().system<engine::EventSystem>();
+    if (!canvas || !events) return window;
+    return canvas->screenToCanvas(window, events->viewport());
+}
+
+void MapControy::onPointerDown(const engine::PointerEvent& e) { downPosition = canvasPoint(e.position); }
+
+void MapControy::onPointerUp(const engine::PointerEvent& e) {
+    const engine::Vec2 down = std::exchange(downPosition, {});
+    GameConfig::fx direction{};
+    if (!ImgControy::SwipeOf(down, canvasPoint(e.position), static_cast<float>(movedistance), direction)) return;
+    if (const std::optional<CellPos> cell = CellAt(down)) Swipe(*cell, direction);
+}
+
+// The cells stand still while tiles slide over them, so the cell pressed is
+// the one the player aimed at, whichever tile was passing over it.
+std::optional<CellPos> MapControy::CellAt(engine::Vec2 point) const {
+    const auto* canvas = gameObject().getComponentInParent<engine::Canvas>();
+    const engine::Vec3 origin = canvas ? canvas->gameObject().position() : engine::Vec3{};
+    for (int y = 0; y < mapLength; ++y)
+        for (int x = 0; x < mapLength; ++x) {
+            const ItemControy* cell = item(x, y);
+            if (!cell) continue;
+            const engine::Vec3 at = cell->gameObject().position() - origin;
+            if (std::abs(point.x - at.x) <= dic / 2 && std::abs(point.y - at.y) <= dic / 2) return CellPos{x, y};
+        }
+    return std::nullopt;
+}
+
+void MapControy::Swipe(CellPos cell, GameConfig::fx nFX) {
+    engine::Ref<MapControy> self(*this);
+    moves_.Add([self, cell, nFX] {
+        MapControy* map = self.get();
+        return map && map->PlaySwipe(cell, nFX);
+    });
+}
+
+bool MapControy::PlaySwipe(CellPos cell, GameConfig::fx nFX) {
+    if (isOver) return false;
+    if (GameConfig::nMS == GameConfig::ms::比赛 && !hidden_) {
+        NotPanelAnima::Show(kBlindFirst);
+        return false;
+    }
+    const ItemControy* slot = item(cell.x, cell.y);
+    ImgControy* tile = slot ? slot->tile.get() : nullptr;
+    return tile && MoveImag(*tile, nFX);
+}
+
+bool MapControy::MoveImag(ImgControy& nItem, GameConfig::fx nFX) {
+    if (isOver) return false;
     if (sliding_) {
-        engine::log().debug("摸黑校位: a swipe during a slide is refused");
-        return;
+        engine::log().debug("摸黑校位: a slide is already running; this one is refused");
+        return false;
     }
     engine::GameObject* mover = MovePosition.get();
     auto* tweens = world().system<engine::Tweens>();
     if (!mover || !tweens) {
         engine::log().error("摸黑校位: the board has no MovePosition or the scene no tweens; nothing slides");
-        return;
+        return false;
     }
     mover->setPosition(nItem.gameObject().position());
     const Slide slide{{nItem.coordinateX, nItem.coordinateY}, nFX};
@@ -134,6 +188,7 @@ void MapControy::MoveImag(ImgControy& nItem, GameConfig::fx nFX) {
     tweens->moveTo(*mover, to, kSlideSeconds).onComplete([self, moving = std::move(moving), nFX] {
         if (MapControy* map = self.get()) map->MoveOver(moving, nFX);
     });
+    return true;
 }
 
 void MapControy::MoveOver(const std::vector<engine::Ref<ImgControy>>& moveImgs, GameConfig::fx nFX) {
@@ -146,8 +201,7 @@ void MapControy::MoveOver(const std::vector<engine::Ref<ImgControy>>& moveImgs, 
     sliding_ = false;
     if (GameConfig::nMS == GameConfig::ms::试炼 && !isOver && IsPass())
         if (GameControy* game = GameControy::nInstace.get()) game->GamePass();
-    auto waiting = std::exchange(afterSlide_, {});
-    for (auto& action : waiting) action();
+    moves_.Finished();  // the next swipe made meanwhile (refused once the board is passed)
 }
 
 Board MapControy::ReadBoard() const {
@@ -178,8 +232,10 @@ bool MapControy::IsPass() const { return mhxw::IsPass(ReadBoard()); }
 
 void MapControy::WhenStill(std::function<void()> action) {
     if (!action) return;
-    if (sliding_) afterSlide_.push_back(std::move(action));
-    else action();
+    moves_.Add([action = std::move(action)] {
+        action();
+        return false;
+    });
 }
 
 }  // namespace mhxw

@@ -5,6 +5,7 @@
 #include "games/mhxw/mhxw_identity.h"
 #include "games/mhxw/mhxw_panels.h"
 #include "games/mhxw/mt_panel_control.h"
+#include "shell/play/colour_symbols.h"
 #include "shell/play/game_frame.h"
 #include "shell/play/hub_exit.h"
 
@@ -27,6 +28,6 @@ void BuildMhxwScene(engine::World& world) {
     mhxw::BuildPracticePanel(c, game);
     game.mtPanel.reset(&mhxw::BuildBlindPanel(c));
     mhxw::BuildMenu(c, game);
-    play::BuildTitleBar(c, "摸黑校位", frame.exit);
+    play::AddColourSymbolsSwitch(play::BuildTitleBar(c, "摸黑校位", frame.exit));
     mhxw::BuildOverPanel(c, game);
 }

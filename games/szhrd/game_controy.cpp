@@ -74,6 +74,7 @@ void GameControy::InitData(int numberGZ) {
     dicPlayType = numberGZ;
     InitItem();
     isMove = false;
+    taps_.Clear();  // taps on the old board, and its slide, ended with it
     // The label shows this board's clock from the start, not the last board's.
     if (timer) timer->ShowTimer(numberGZ);
     if (CallUmeng* umeng = CallUmeng::Instance.get()) umeng->LoadGameNumber(kGame.levelLabel(numberGZ));
@@ -149,18 +150,29 @@ void GameControy::RandmFK() {
     }
 }
 
-void GameControy::MoveItem(int dicID, bool isInit) {
+void GameControy::Tap(ItemControy& tile) {
+    engine::Ref<ItemControy> tapped(tile);
+    engine::Ref<GameControy> self(*this);
+    taps_.Add([self, tapped] {
+        GameControy* game = self.get();
+        const ItemControy* t = tapped.get();
+        return game && t && t->dicID != -1 && game->MoveItem(t->dicID, false);
+    });
+}
+
+bool GameControy::MoveItem(int dicID, bool isInit) {
     ItemControy* tile = TileAt(dicID);
-    if (!tile) return;
+    if (!tile) return false;
     const int target = EmptyNeighbour(gzNumber, dicID, [this](int p) {
         const ItemControy* other = TileAt(p);
         return other && other->showID == kEmpty;
     });
-    if (target == 0) return;
+    if (target == 0) return false;
     ItemControy* hole = TileAt(target);
     engine::GameObject& tileObject = tile->gameObject();
     engine::GameObject& holeObject = hole->gameObject();
     const engine::Vec3 from = tileObject.localPosition(), to = holeObject.localPosition();
+    bool runsOn = false;
     if (isInit) {
         tileObject.setLocalPosition(to);
     } else if (auto* tweens = world().system<engine::Tweens>()) {
@@ -170,24 +182,28 @@ void GameControy::MoveItem(int dicID, bool isInit) {
         tweens->moveLocalTo(tileObject, to, kSlideSeconds)
             .ease(engine::Ease::Linear)
             .onComplete(play::MemberAction(*this, &GameControy::MoveOver));
+        runsOn = true;
     } else {
         tileObject.setLocalPosition(to);
-        MoveOver();
     }
     holeObject.setLocalPosition(from);
     tile->SetPosition(target);
     hole->SetPosition(dicID);
+    if (!isInit && !runsOn) MoveOver();  // no tweens: the slide is over at once
+    return runsOn;
 }
 
 void GameControy::MoveOver() {
     isMove = false;
     if (DataControy* data = DataControy::nInstace.get()) data->SetLeveData(gzNumber, SaveText());
     JudOver();
+    taps_.Finished();  // the next tap made meanwhile, if any (none after a solve)
 }
 
 void GameControy::JudOver() {
     const szhrd::Board numbers = Numbers();
     if (numbers.empty() || !IsSolved(numbers)) return;
+    taps_.Clear();  // a solved board takes no more slides
     const int n = gzNumber;
     TimerControy* timer = TimerControy::nInstace.get();
     int seconds = 0;

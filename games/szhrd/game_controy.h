@@ -4,11 +4,14 @@
 // dealt afresh or taken from the saved game of that size (when it is sound).
 // A tap slides a tile into the empty cell next to it (0.2 s), then the game is
 // saved and judged; a solved board stops the clock, writes the records and
-// shows the result panel. One per scene (nInstace).
+// shows the result panel. A tap made while a tile slides waits and plays after
+// it, in the order made (a quick run of taps is never lost); a new board or a
+// solve forgets the taps waiting. One per scene (nInstace).
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "games/szhrd/rules.h"
+#include "shell/play/move_queue.h"
 
 #include <array>
 #include <string>
@@ -33,7 +36,7 @@ public:
     int dicPlayType = 3;  // the size last started; Restart replays it
     int itemNumber = 0;   // n²
     std::array<int, 4> judNumber{};  // the neighbours' offsets: left, right, up, down
-    bool isMove = false;  // a tile is sliding; taps wait
+    bool isMove = false;  // a tile is sliding; taps wait (Tap)
 
     engine::Ref<engine::GameObject> ItemPanel;  // "GZPanel": its first child is the board in play
     engine::Ref<engine::GameObject> Imgs;       // "IMGS": the digit pictures 0 … 9
@@ -50,7 +53,14 @@ public:
     std::vector<int> RandomNum();
     // A shuffle by 4 × n² random slides of the empty cell (not used by the flows).
     void RandmFK();
-    void MoveItem(int dicID, bool isInit);
+    // A player's tap on `tile`: it slides when its turn comes (now, or once
+    // the slides before it are over), if it then lies next to the empty cell.
+    void Tap(ItemControy& tile);
+    // Slides the tile at dicID into the empty cell next to it; true when a
+    // slide runs on (MoveOver ends it).
+    bool MoveItem(int dicID, bool isInit);
+    // Taps made and not yet played.
+    std::size_t waitingTaps() const { return taps_.waiting(); }
     void MoveOver();
     void JudOver();
     void Restart();
@@ -69,6 +79,7 @@ protected:
 
 private:
     void BuildBoard(int n);
+    play::MoveQueue taps_;
     ItemControy* TileAt(int position) const;
 };
 

@@ -26,8 +26,8 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 void ItemControy::ItemClick() {
     GameControy* game = GameControy::nInstace.get();
-    if (dicID == -1 || !game || game->isMove) return;
-    game->MoveItem(dicID, false);
+    if (dicID == -1 || !game) return;
+    game->Tap(*this);
 }
 
 void ItemControy::SetPosition(int p) {

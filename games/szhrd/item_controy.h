@@ -22,8 +22,8 @@ public:
     engine::Ref<engine::GameObject> one, two;               // the one-digit and two-digit faces
     engine::Ref<engine::Image> oneDigit, tensDigit, unitsDigit;
 
-    // A tap: ignored for a tile not placed yet (dicID −1) and during a slide;
-    // otherwise GameControy.MoveItem(dicID, false).
+    // A tap: ignored for a tile not placed yet (dicID −1); otherwise
+    // GameControy.Tap, which plays it now or after the running slide.
     void ItemClick();
     // Takes position p: the tile's dicID and its object's name.
     void SetPosition(int p);

@@ -8,6 +8,7 @@
 #include "games/xzpt/game_control.h"
 #include "games/xzpt/rotate_control.h"
 #include "shell/feedback/not_panel_anima.h"
+#include "shell/play/colour_symbols.h"
 
 namespace XZPT {
 
@@ -130,6 +131,23 @@ void StageControl::ShowMap(int n, bool show, const std::string& name) {
     };
     fill(views.goals, stage.goals);
     fill(views.maps, stage.maps);
+    ShowGoalSymbols(*screen, stage.goals);
+}
+
+// One symbol a goal quadrant (the goal is always in sight).
+void StageControl::ShowGoalSymbols(engine::GameObject& screen, const Grid& goal) {
+    engine::GameObject* quadrants = screen.findChild("GoalSymbols");
+    if (!quadrants || goal.n < 2) return;
+    const int last = goal.n - 1;
+    const std::pair<int, int> corners[4] = {{0, 0}, {0, last}, {last, 0}, {last, last}};
+    for (int k = 0; k < 4; ++k) {
+        engine::GameObject* mark = quadrants->find("Q" + std::to_string(k) + "/Symbol");
+        auto* symbol = mark ? mark->getComponent<play::ColourSymbol>() : nullptr;
+        if (!symbol) continue;
+        const int value = goal.at(corners[k].first, corners[k].second);
+        if (value < 1 || static_cast<std::size_t>(value) > ColorList.size()) symbol->Hide();
+        else symbol->Show(SymbolOf(value), ColorList[static_cast<std::size_t>(value - 1)]);
+    }
 }
 
 void StageControl::update() {

@@ -76,6 +76,7 @@ private:
     void SetUpScreen(int n);
     void RefreshBoard();
     void RefreshClock();
+    void ShowGoalSymbols(engine::GameObject& screen, const Grid& goal);
     void Pass();
     void Animate(const engine::GameObject& button);
 

@@ -9,6 +9,7 @@
 #include "games/xzpt/rotate_control.h"
 #include "games/xzpt/rules.h"
 #include "games/xzpt/stage_control.h"
+#include "shell/play/colour_symbols.h"
 #include "shell/play/hub_exit.h"
 #include "shell/play/member_action.h"
 #include "shell/play/pass_panel.h"
@@ -32,6 +33,11 @@ const std::vector<Color> kColours = {Color::rgb(0xD55E00), Color::rgb(0x56B4E9),
 constexpr Color kHidden = Color::rgb(0x23252F);  // a hidden cell: dark, clear of all four
 
 constexpr float kBoardSide = 600;  // the board square
+// The stage's title bar holds 模式 on the right, so its symbol switch stands beside it.
+constexpr Vec2 kStageSwitchAt{128, -10};
+constexpr Vec2 kStageSwitchSize{112, 72};
+constexpr Vec2 kStageTitleAt{-64, -10};
+constexpr Vec2 kStageTitleSize{250, 90};
 constexpr float kBoardY = -70;
 constexpr float kGoalSide = 180;
 constexpr Vec2 kGoalAt{-200, 330};
@@ -45,7 +51,8 @@ engine::Image& roundedRect(GameObject& parent, const std::string& name, Vec2 pos
 }
 
 // n × n cells, row-major, on a backing square of `side`.
-GameObject& cellGrid(GameObject& parent, const std::string& name, Vec2 at, float side, int n, float gap) {
+GameObject& cellGrid(GameObject& parent, const std::string& name, Vec2 at, float side, int n, float gap,
+                     bool symbols) {
     auto& back = roundedRect(parent, name, at, {side + 2 * gap, side + 2 * gap}, theme::surfaceAlt, theme::smallRadius);
     back.raycastTarget = false;
     GameObject& grid = back.gameObject();
@@ -57,6 +64,7 @@ GameObject& cellGrid(GameObject& parent, const std::string& name, Vec2 at, float
             auto& cell = roundedRect(grid, CellName(r, c), pos, {pitch - gap, pitch - gap}, kHidden,
                                      std::min(10.0f, pitch / 6));
             cell.raycastTarget = false;
+            if (symbols) play::AddColourSymbol(cell.gameObject(), (pitch - gap) * 0.5f);
         }
     return grid;
 }
@@ -107,12 +115,18 @@ GameObject& boardScreen(GameObject& stage, StageControl& control, int n) {
     GameObject& screen = widgets::fill(stage, "Map" + std::to_string(n) + "Panel");
     widgets::label(screen, "GoalCaption", "目标", {kGoalAt.x, kGoalAt.y + kGoalSide / 2 + 28}, {200, 40},
                    theme::captionSize, theme::inkMuted);
-    cellGrid(screen, "GoalPanel", kGoalAt, kGoalSide, n, 2);
+    cellGrid(screen, "GoalPanel", kGoalAt, kGoalSide, n, 2, false);
+    // The goal's cells are too small for a symbol each; its quadrants are one colour each.
+    GameObject& quadrants = widgets::node(screen, "GoalSymbols", kGoalAt, {kGoalSide, kGoalSide});
+    for (int k = 0; k < 4; ++k) {
+        const Vec2 at{(k % 2 == 0 ? -0.25f : 0.25f) * kGoalSide, (k < 2 ? 0.25f : -0.25f) * kGoalSide};
+        play::AddColourSymbol(widgets::node(quadrants, "Q" + std::to_string(k), at, {0, 0}), kGoalSide * 0.26f);
+    }
     widgets::label(screen, "TimeCaption", "用时", {150, 420}, {300, 40}, theme::captionSize, theme::inkMuted);
     auto& clock = widgets::label(screen, "TimeShow", "0:0:0", {150, 360}, {320, 80}, theme::headingSize, theme::ink,
                                  true);
     clock.wrap = false;
-    cellGrid(screen, "GridPanel", {0, kBoardY}, kBoardSide, n, 6);
+    cellGrid(screen, "GridPanel", {0, kBoardY}, kBoardSide, n, 6, true);
     turnPicture(screen, n);
     rotateButtons(screen, n);
 
@@ -143,7 +157,8 @@ LevelControl& BuildModeList(GameObject& canvas, GameControl& game) {
     GameObject& root = widgets::fill(canvas, "LevelPanel");
     root.addComponent<engine::Image>().setColor(theme::background);  // takes the taps meant for what lies below
     auto& list = root.addComponent<LevelControl>();
-    widgets::titleBar(root, "旋转拼图", play::MemberAction(game, &GameControl::HomeHandle));
+    play::AddColourSymbolsSwitch(
+        widgets::titleBar(root, "旋转拼图", play::MemberAction(game, &GameControl::HomeHandle)));
 
     auto& rules = widgets::label(root, "Rules",
                                  "点棋盘上的圆点,它周围的 2×2 方块顺时针转一格。把棋盘转成目标的四色方块就过关。"
@@ -187,6 +202,14 @@ GameObject& BuildStage(GameObject& canvas, StageControl& stage) {
     root.addComponent<engine::Image>().setColor(theme::background);
     GameObject& bar = widgets::titleBar(root, "", play::MemberAction(stage, &StageControl::OnHomeClick));
     stage.TitleText.reset(bar.findChild("Title")->getComponent<engine::Text>());
+    // The title keeps clear of the two buttons on the right: left of them, shrinking to fit.
+    if (auto* title = bar.findChild("Title")->getComponent<engine::RectTransform>()) {
+        title->setAnchoredPosition(detail_panels::kStageTitleAt);
+        title->setSize(detail_panels::kStageTitleSize);
+    }
+    stage.TitleText->wrap = false;
+    stage.TitleText->minFontSize = theme::headingSize;
+    play::AddColourSymbolsSwitch(bar, detail_panels::kStageSwitchAt, detail_panels::kStageSwitchSize);
     widgets::button(root, "LevelBtn", "模式", {360 - theme::margin - 60, 540}, {120, 72}, ButtonKind::Secondary,
                     play::MemberAction(stage, &StageControl::OnLevelClick));
 

@@ -62,6 +62,74 @@ TEST(MhxwContestTest, StartHidesTheColoursAndAPeekShowsThemForAPenalty) {
     EXPECT_TRUE(AllShow(stage, mhxw::GameControy::nInstace->mtColor));
 }
 
+// A contest is pushed blind: while the colours show (before start, and
+// again after a peek until start) a swipe moves nothing and says so with
+// 旋转拼图's blind-mode toast, so a board solved in plain sight is still
+// unsolved when submitted.
+TEST(MhxwContestTest, SwipesWhileTheColoursShowAreRefused) {
+    mhxw_test::StageSetup setup;
+    setup.adsOff = true;
+    MhxwStage stage(setup);
+    stage.choose("bs4Btn");
+    const auto fixture = mhxw_test::OneSlideFromSolved(4);
+    stage.setBoard(fixture.board);
+    TimeManager::nInstace->StopTime();
+    stage.setTime(10);
+    for (const char* phase : {"before start", "after a peek"}) {
+        SCOPED_TRACE(phase);
+        stage.play(fixture.solving);
+        EXPECT_EQ(stage.board(), fixture.board) << "nothing slid";
+        EXPECT_EQ(stage.toast(), "盲推模式下点击开始盲推后才能操作！");
+        EXPECT_EQ(stage.toast(), mhxw::MapControy::kBlindFirst);
+        if (std::string(phase) == "before start") {
+            stage.press("StartBtn");
+            stage.press("TJBtn");  // the board as seen, never pushed: wrong
+            EXPECT_FALSE(stage.app().active("Canvas/OverPanel"));
+            EXPECT_EQ(stage.storedTime(), 30);
+            stage.press("CKBtn");
+            EXPECT_EQ(stage.storedTime(), 50);
+            stage.app().frames(40);  // the penalty toasts go
+        }
+    }
+    // Blind again, the same swipe slides and the submission passes.
+    stage.press("StartBtn");
+    stage.play(fixture.solving);
+    EXPECT_TRUE(mhxw::IsPass(stage.board()));
+    stage.press("TJBtn");
+    ASSERT_TRUE(stage.app().active("Canvas/OverPanel"));
+    EXPECT_EQ(stage.overText("timeTxt"), TimeManager::TImeConversion(50));
+}
+
+// Blind swipes made in a quick run, and a submit right after them, play in
+// order: the board the player remembers is the board judged, so a correct
+// push passes with no penalty.
+TEST(MhxwContestTest, AQuickRunOfBlindSwipesAndASubmitPlayInOrder) {
+    mhxw_test::StageSetup setup;
+    setup.adsOff = true;
+    MhxwStage stage(setup);
+    stage.choose("bs4Btn");
+    // Solved, then row 2 slid left twice: two rights solve it.
+    mhxw::Board board = mhxw_test::BoardOf({"0000", "1111", "2222", "3333"});
+    mhxw::ApplySlide(board, {{0, 2}, mhxw::Direction::下边});
+    mhxw::ApplySlide(board, {{1, 1}, mhxw::Direction::左边});
+    mhxw::ApplySlide(board, {{1, 1}, mhxw::Direction::左边});
+    stage.setBoard(board);
+    stage.press("StartBtn");
+    TimeManager::nInstace->StopTime();
+    stage.setTime(40);
+    const mhxw::CanvasPoint a = mhxw::CellScriptPoint(4, {2, 1});
+    const mhxw::CanvasPoint b = mhxw::CellScriptPoint(4, {0, 3});
+    stage.app().drag({a.x, a.y}, {a.x + 60, a.y}, 0.1f);
+    stage.app().drag({a.x, a.y}, {a.x + 60, a.y}, 0.1f);
+    stage.app().drag({b.x, b.y}, {b.x, b.y - 60}, 0.1f);  // column 0 up
+    stage.press("TJBtn");
+    EXPECT_FALSE(stage.app().active("Canvas/OverPanel")) << "the submit waits its turn";
+    stage.app().wait(1.2f);
+    ASSERT_TRUE(stage.app().active("Canvas/OverPanel"));
+    EXPECT_EQ(stage.overText("timeTxt"), "40秒") << "no penalty";
+    EXPECT_EQ(stage.storedInt("BestScore_4_1"), 40);
+}
+
 // The toast comes once the interstitial is over, whether one was shown or
 // none could be; the time goes up at once either way.
 TEST(MhxwContestTest, AWrongSubmissionAddsTwentySecondsAndToastsAfterTheInterstitial) {
@@ -167,9 +235,12 @@ TEST(MhxwContestTest, ASubmitDuringASlideWaitsForItsEnd) {
 TEST(MhxwContestTest, ABoardReplacedMidSlideTakesItsSlideAlong) {
     MhxwStage stage;
     stage.choose("bs4Btn");
+    stage.press("StartBtn");
     const mhxw::CanvasPoint from = mhxw::CellScriptPoint(4, {1, 1});
     stage.app().drag({from.x, from.y}, {from.x - 60, from.y}, 0.1f);
+    stage.app().drag({from.x, from.y}, {from.x, from.y - 60}, 0.1f);  // waits behind the first
     ASSERT_TRUE(stage.map()->sliding());
+    ASSERT_EQ(stage.map()->waitingSwipes(), 1u);
     mhxw::MapControy* old = stage.map();
     testing_support::LogCapture log;
     mhxw::GameControy::nInstace->ReturnClick();

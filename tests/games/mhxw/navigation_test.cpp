@@ -59,6 +59,7 @@ TEST(MhxwNavigationTest, HomeGoesToTheHubSendingNothingAndTheNextVisitOpensOnThe
     stage.choose("bs4Btn");
     const auto fixture = mhxw_test::OneSlideFromSolved(4);
     stage.setBoard(fixture.board);
+    stage.press("StartBtn");
     stage.play(fixture.solving);
     // Nothing listens on the server's port, so each submission is logged as failed.
     testing_support::LogCapture log;
@@ -67,7 +68,6 @@ TEST(MhxwNavigationTest, HomeGoesToTheHubSendingNothingAndTheNextVisitOpensOnThe
         for (const std::string& line : log.at(spdlog::level::err)) n += line.find("/kvrt/save.php") != std::string::npos;
         return n;
     };
-    stage.press("StartBtn");
     stage.press("TJBtn");
     ASSERT_TRUE(app.active("Canvas/OverPanel"));
     app.frames(2);

@@ -58,10 +58,10 @@ TEST(MhxwPracticeTest, AContestBoardPassesOnlyWhenSubmitted) {
     EXPECT_FALSE(stage.app().active("Canvas/csPanel"));
     const auto fixture = mhxw_test::OneSlideFromSolved(4);
     stage.setBoard(fixture.board);
+    stage.press("StartBtn");
     stage.play(fixture.solving);
     EXPECT_TRUE(stage.map()->IsPass());
     EXPECT_FALSE(stage.app().active("Canvas/OverPanel")) << "solved, not submitted";
-    stage.press("StartBtn");
     stage.press("TJBtn");
     ASSERT_TRUE(stage.app().active("Canvas/OverPanel"));
     EXPECT_EQ(stage.overText("titlTxt"), "4*4 格子 盲推");

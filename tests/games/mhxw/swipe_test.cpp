@@ -1,7 +1,7 @@
 // Swipes on the real board, as drags: the threshold in canvas units at any
 // window size, the four ways, a perfect diagonal as the column, the edge
-// tile coming back at the far edge, n slides restoring the board, and a
-// swipe during a slide refused.
+// tile coming back at the far edge, n slides restoring the board, and
+// swipes during a slide played after it in order.
 #include "games/mhxw/board_layout.h"
 #include "games/mhxw/img_controy.h"
 #include "games/mhxw/item_controy.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace mhxw_swipe_test {
 
@@ -116,24 +117,47 @@ TEST(MhxwSwipeTest, NSlidesOneWayRestoreTheBoardAndEveryTileToItsCell) {
         }
 }
 
-// The second swipe comes while the first slide runs: refused, and every
-// cell still holds exactly one tile when the first ends.
-TEST(MhxwSwipeTest, ASwipeDuringASlideIsRefused) {
+// Swipes made while a slide runs wait and play after it, in the order made,
+// each on the cell pressed (cells stand still while tiles pass over them):
+// a quick run of swipes moves the board as many times, and every cell holds
+// exactly one tile at the end.
+TEST(MhxwSwipeTest, SwipesDuringASlidePlayAfterItInOrder) {
+    struct Swipe {
+        CellPos at;
+        float dx, dy;  // canvas units, y up
+        Direction way;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Swipe> swipes;
+    };
+    const Case cases[] = {
+        {"two quick lefts on one row", {{{1, 1}, -60, 0, Direction::左边}, {{1, 1}, -60, 0, Direction::左边}}},
+        {"left, then up a column the row crosses",
+         {{{1, 1}, -60, 0, Direction::左边}, {{2, 1}, 0, 60, Direction::上边}}},
+        {"three: right, down, right",
+         {{{0, 2}, 60, 0, Direction::右边}, {{3, 0}, 0, -60, Direction::下边}, {{1, 2}, 60, 0, Direction::右边}}},
+    };
     MhxwStage stage;
     stage.choose("sl4Btn");
-    stage.setBoard(kFixture);
     auto& app = stage.app();
-    const mhxw::CanvasPoint a = mhxw::CellScriptPoint(4, {1, 1});
-    const mhxw::CanvasPoint b = mhxw::CellScriptPoint(4, {2, 3});
-    app.drag({a.x, a.y}, {a.x - 60, a.y}, 0.1f);
-    ASSERT_TRUE(stage.map()->sliding());
-    app.drag({b.x, b.y}, {b.x, b.y - 60}, 0.1f);  // up column 2, mid-slide
-    app.wait(0.5f);
-    Board expected = kFixture;
-    mhxw::ApplySlide(expected, {{1, 1}, Direction::左边});
-    EXPECT_EQ(stage.board(), expected);
-    EXPECT_TRUE(mhxw::IsDeal(stage.board())) << "every cell holds one tile";
-    EXPECT_FALSE(stage.map()->sliding());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage.setBoard(kFixture);
+        Board expected = kFixture;
+        for (const Swipe& s : c.swipes) {
+            const mhxw::CanvasPoint from = mhxw::CellScriptPoint(4, s.at);
+            app.drag({from.x, from.y}, {from.x + s.dx, from.y - s.dy}, 0.1f);  // a third of a slide
+            mhxw::ApplySlide(expected, {s.at, s.way});
+        }
+        EXPECT_TRUE(stage.map()->sliding());
+        EXPECT_GE(stage.map()->waitingSwipes(), 1u) << "the later swipes wait";
+        app.wait(mhxw::MapControy::kSlideSeconds * static_cast<float>(c.swipes.size()) + 0.2f);
+        EXPECT_FALSE(stage.map()->sliding());
+        EXPECT_EQ(stage.map()->waitingSwipes(), 0u);
+        EXPECT_EQ(stage.board(), expected);
+        EXPECT_TRUE(mhxw::IsDeal(stage.board())) << "every cell holds one tile";
+    }
 }
 
 }  // namespace mhxw_swipe_test

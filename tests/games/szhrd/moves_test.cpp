@@ -1,6 +1,6 @@
 // Taps on the real 4 × 4 board: only a tile next to the empty cell slides
-// (never across a row's end), nothing moves during a slide or on the hidden
-// empty cell, and after each slide the save lists every tile once with one
+// (never across a row's end), taps during a slide play after it in order,
+// nothing moves on the hidden empty cell, and after each slide the save lists every tile once with one
 // "-1|p", p the empty cell.
 #include "games/szhrd/item_controy.h"
 #include "tests/games/szhrd/support/szhrd_stage.h"
@@ -66,26 +66,38 @@ TEST(SzhrdMovesTest, OnlyATileNextToTheEmptyCellSlides) {
     }
 }
 
-TEST(SzhrdMovesTest, TapsDuringASlideAndOnTheHiddenCellMoveNothing) {
+// A quick run of taps is never lost: taps made while a tile slides wait and
+// play in order, each when its turn comes; one that by then lies nowhere
+// near the empty cell moves nothing and the rest play on.
+TEST(SzhrdMovesTest, TapsDuringASlidePlayAfterItInOrder) {
     SzhrdStage stage;
     Board expected = OpenWithEmptyAt(stage, 6);
     // Each tap takes two frames, well within the 0.2 s of a slide.
     ASSERT_TRUE(stage.app().tap(stage.tilePath(7)));
     ASSERT_TRUE(stage.game().isMove);
-    ASSERT_TRUE(szhrd::Tap(expected, 4, 7));
-    ASSERT_TRUE(stage.app().tap(stage.tilePath(8))) << "next to the new empty cell 7, ignored";
-    stage.app().wait(0.3f);
+    ASSERT_TRUE(stage.app().tap(stage.tilePath(8))) << "next to the empty cell once 7 has slid";
+    EXPECT_EQ(stage.game().waitingTaps(), 1u) << "waits for the slide";
+    ASSERT_TRUE(stage.app().tap(stage.tilePath(1))) << "never next to it: moves nothing";
+    ASSERT_TRUE(stage.app().tap(stage.tilePath(12))) << "next to it once 8 has slid";
+    for (int p : {7, 8, 12}) ASSERT_TRUE(szhrd::Tap(expected, 4, p));
+    stage.app().wait(0.8f);
     EXPECT_EQ(stage.board(), expected);
-    ASSERT_TRUE(stage.app().tap(stage.tilePath(3)));
-    ASSERT_TRUE(szhrd::Tap(expected, 4, 3));
-    ASSERT_TRUE(stage.app().tap(stage.tilePath(7))) << "the sliding tile itself, now named 7, ignored";
-    stage.app().wait(0.3f);
+    EXPECT_FALSE(stage.game().isMove);
+    EXPECT_EQ(stage.game().waitingTaps(), 0u);
+    ExpectSaveOf(stage, expected);
+
+    // The sliding tile pressed again goes back where it came from.
+    ASSERT_TRUE(stage.app().tap(stage.tilePath(11)));
+    ASSERT_TRUE(stage.game().isMove);
+    ASSERT_TRUE(stage.app().tap(stage.tilePath(12))) << "the sliding tile itself, now named 12";
+    stage.app().wait(0.6f);
     EXPECT_EQ(stage.board(), expected);
     ExpectSaveOf(stage, expected);
 
     // The hidden empty cell cannot be pressed; its tap handler does nothing either.
-    EXPECT_FALSE(stage.app().active(stage.tilePath(3)));
-    auto* hidden = stage.app().world().find(stage.tilePath(3))->getComponent<szhrd::ItemControy>();
+    const int empty = szhrd::EmptyPosition(expected);
+    EXPECT_FALSE(stage.app().active(stage.tilePath(empty)));
+    auto* hidden = stage.app().world().find(stage.tilePath(empty))->getComponent<szhrd::ItemControy>();
     ASSERT_EQ(hidden->showID, szhrd::kEmpty);
     hidden->ItemClick();
     stage.app().wait(0.3f);
