@@ -161,6 +161,11 @@ TEST(NwbtLayoutTest, AfterAFailureEachHoleShowsItsRightTileAboveTheResultPanel) 
             EXPECT_TRUE(shot.at(margin).near(seenAnswer, 14)) << shot.at(margin);
         }
         EXPECT_FALSE(app.active("Canvas/Options/OptPanel")) << "the result panel takes the candidates' place";
+        // The finished board takes no more answers.
+        const auto answers = stage.map().xz_opts;
+        ASSERT_TRUE(app.tap(stage.holePath(stage.holes()[0])));
+        EXPECT_FALSE(app.active("Canvas/Options/OptPanel"));
+        EXPECT_EQ(stage.map().xz_opts, answers);
     }
 }
 
