@@ -2,6 +2,7 @@
 
 #include "ads/ads_control.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "games/nwbt/cube_controy.h"
 #include "games/nwbt/data_handler.h"
 #include "games/nwbt/map_control.h"
@@ -92,7 +93,13 @@ void BtnScript::StartGame() {
 
     TSAnima* hint = TSAnima::nInstace.get();
     engine::GameObject* first = map && !map->null_cubes.empty() ? map->null_cubes.front().second.get() : nullptr;
-    if (hint && first) hint->StarAnima(first->position());
+    if (hint && first) {
+        // The ring just inside the hole it marks, whatever the mode's tile size.
+        auto* ring = hint->gameObject().getComponent<engine::RectTransform>();
+        auto* tile = first->getComponent<engine::RectTransform>();
+        if (ring && tile) ring->setSize(tile->size() * 0.8f);
+        hint->StarAnima(first->position());
+    }
 }
 
 void BtnScript::TJClick() {
@@ -108,17 +115,23 @@ void BtnScript::TJClick() {
         prompt("提示", "还未完成作答，请完成灰色空缺部分答案再提交!");
         return;
     }
+    OptControl* opt = OptControl::Instance.get();
     if (map->CheckOpt()) {
         if (challenge() && NWBTData::dicFieldNumber != NWBTData::xyFieldNumber) {
             if (panels) panels->ShowGGPanel(t);
             return;
         }
         interstitial();
+        // The result panel takes the candidates' place.
+        if (opt) opt->HideOpt();
         if (panels) panels->SuccessShow(t);
         return;
     }
     interstitial();
     if (!challenge()) {
+        // The player learns from the answer: each hole shows its right tile.
+        if (opt) opt->HideOpt();
+        map->ShowAnswers();
         if (panels) panels->FailShow(t);
         return;
     }

@@ -7,6 +7,8 @@
 #include "engine/ui/event_system.h"
 #include "games/nwbt/data_handler.h"
 
+#include <algorithm>
+
 namespace NWBT {
 
 engine::Ref<CubeControy> CubeControy::nInstace;
@@ -15,6 +17,7 @@ void CubeControy::InitCupe() {
     engine::GameObject* model = CubeForm.get();
     DataHandler* data = DataHandler::Instance.get();
     if (!model || !data) return;
+    model->setLocalEulerAngles(startAngles);
     const auto faces = model->children();
     for (int f = 1; f <= kFaceCount && f <= static_cast<int>(faces.size()); ++f) {
         const auto found = data->StageData.cubes.find(f);
@@ -53,12 +56,23 @@ void RotationControy::onDrag(const engine::PointerEvent& e) {
         upVector = at;
         return;
     }
-    const engine::Vec3 axis{upVector.y - at.y, upVector.x - at.x, 0};
-    if (axis.x != 0 || axis.y != 0) {
-        const float degrees = nSpeek * world().time().deltaTime;
-        model->setRotation(engine::Quat::angleAxis(degrees, axis.normalized()) * model->rotation());
-    }
+    // A mouse reports many moves a frame: they add up to one turn (update).
+    travel_ = travel_ + (at - upVector);
     upVector = at;
+}
+
+void RotationControy::update() {
+    const engine::Vec2 moved = travel_;
+    travel_ = {0, 0};
+    engine::GameObject* model = WomanModel.get();
+    if (!model || (moved.x == 0 && moved.y == 0)) return;
+    const engine::Rect& view = engine::Camera::viewport();
+    const float toReference = view.h > 0 ? 1280.0f / view.h : 1.0f;
+    const float degrees =
+        std::min(nSpeek * world().time().deltaTime, kDegreesPerPixel * moved.length() * toReference);
+    // The axis across the drag: (upVector.y − y, upVector.x − x, 0) summed over the frame.
+    const engine::Vec3 axis{-moved.y, -moved.x, 0};
+    model->setRotation(engine::Quat::angleAxis(degrees, axis.normalized()) * model->rotation());
 }
 
 // What lies under the pointer behind the model gets the click too, once each.

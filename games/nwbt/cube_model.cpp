@@ -12,8 +12,8 @@ namespace NWBT {
 namespace detail_cube_model {
 
 constexpr float kThickness = 0.04f;  // a plate's thickness, a share of the side
-constexpr float kStarArea = 0.8f;    // the markers' square, a share of the face
-constexpr float kStarFill = 0.75f;   // a marker's share of its cell
+constexpr float kStarArea = 0.84f;   // the markers' square, a share of the face
+constexpr float kStarFill = 0.8f;    // a marker's share of its cell
 
 engine::Vec3 vec(const std::array<int, 3>& v) {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
@@ -59,7 +59,11 @@ engine::GameObject& BuildCubeModel(engine::World& world, engine::GameObject* par
         face.setLocalPosition(vec(kFaceFrames[f].normal) * 0.5f);
         face.setLocalRotation(FaceRotation(f));
         auto& plate = face.addComponent<engine::MeshBox>();
-        plate.size = {1, 1, kThickness};
+        // A plate reaches a half thickness past the cube's side each way: along
+        // every edge the rim of one plate lies in the outer plane of its
+        // neighbour and the corner is filled, so no seam or notch shows
+        // between two faces.
+        plate.size = {1 + kThickness, 1 + kThickness, kThickness};
         plate.setColor(look.face);
         const int n = look.starSide;
         const float cell = kStarArea / static_cast<float>(std::max(n, 1));

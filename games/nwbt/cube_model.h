@@ -18,7 +18,8 @@ struct CubeLook {
 };
 
 // The model under `parent` at `position`, `side` world units across. The
-// faces' own positions are the cube's half side along their normals.
+// faces' own positions are the cube's half side along their normals; the
+// plates' outer sides close up into one box, edges and corners filled.
 engine::GameObject& BuildCubeModel(engine::World& world, engine::GameObject* parent, const std::string& name,
                                    engine::Vec3 position,
                                    float side, const CubeLook& look);

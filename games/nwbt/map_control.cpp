@@ -24,10 +24,14 @@ void MapControl::InitMap() {
     const int rows = static_cast<int>(grid.size());
     const int cols = rows ? static_cast<int>(grid[0].size()) : 0;
 
+    // The grid shown sits in the middle of the panel.
+    const float side = NWBTData::nPattern == NWBTData::Pattern::简单 ? netTileSide : tileSide;
+    const float pitch = side + tileGap;
     const auto rowObjects = panel->children();
     for (int r = 0; r < static_cast<int>(rowObjects.size()); ++r) {
         engine::GameObject& row = *rowObjects[r];
         row.setActive(r < rows);
+        row.setLocalPosition({0, (static_cast<float>(rows - 1) / 2 - static_cast<float>(r)) * pitch, 0});
         const auto tiles = row.children();
         for (int c = 0; c < static_cast<int>(tiles.size()); ++c) {
             engine::GameObject& tile = *tiles[c];
@@ -37,6 +41,8 @@ void MapControl::InitMap() {
             const int v = r < rows && c < cols ? grid[r][c] : 0;
             tile.setActive(v != 0);
             if (v == 0) continue;
+            tile.setLocalPosition({(static_cast<float>(c) - static_cast<float>(cols - 1) / 2) * pitch, 0, 0});
+            SizeTile(tile, side);
             if (stage.opts.contains(v)) {
                 ShowPattern(tile, nullptr);
                 SetMaterial(tile, FzMaterial);
@@ -53,13 +59,21 @@ void MapControl::InitMap() {
             }
         }
     }
+}
 
-    // The grid shown sits in the middle of the board's area.
-    if (!homeKnown_) panelHome_ = panel->localPosition(), homeKnown_ = true;
-    const int allRows = static_cast<int>(rowObjects.size());
-    const int allCols = allRows ? static_cast<int>(rowObjects[0]->children().size()) : 0;
-    panel->setLocalPosition({panelHome_.x + static_cast<float>(allCols - cols) * tilePitch / 2,
-                             panelHome_.y - static_cast<float>(allRows - rows) * tilePitch / 2, panelHome_.z});
+void MapControl::ShowAnswers() {
+    DataHandler* data = DataHandler::Instance.get();
+    if (!data) return;
+    xz_grid.reset();
+    for (const auto& [hole, ref] : null_cubes) {
+        engine::GameObject* tile = ref.get();
+        if (!tile) continue;
+        // A hole's own id is its right candidate; its pattern is the one shown for it.
+        const auto shown = data->StageData.shows.find(hole);
+        ShowPattern(*tile, shown == data->StageData.shows.end() ? nullptr : shown->second);
+        SetMaterial(*tile, DaMaterial);
+        ClearClicks(*tile);
+    }
 }
 
 engine::GameObject* MapControl::HoleTile(int map) const {

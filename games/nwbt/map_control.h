@@ -2,7 +2,8 @@
 // MapControl: the board. InitMap lays the current puzzle on the tiles (the
 // net alone in the simple mode, the whole board otherwise), blank faces
 // ("holes") get the blank material and a click that selects them; SetShow
-// puts a candidate's pattern into a hole and records it as the answer.
+// puts a candidate's pattern into a hole and records it as the answer;
+// ShowAnswers fills every hole with its right pattern after a failure.
 // One per scene (Instance).
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -25,7 +26,11 @@ public:
     // Rows of tiles; each tile's children are its star markers.
     engine::Ref<engine::GameObject> MapPanel;
     engine::Color MrMaterial, XzMaterial, FzMaterial;  // normal, selected, blank
-    float tilePitch = 0;  // canvas units from one tile to the next: the shown grid is centred with it
+    engine::Color DaMaterial;                          // a hole showing its right answer (after 失败)
+    // Canvas units of a tile's side and of the gap between two tiles: the
+    // whole board's tiles, and the larger ones of the net alone (简单). The
+    // grid shown is centred in the panel.
+    float tileSide = 0, netTileSide = 0, tileGap = 0;
 
     engine::Ref<engine::GameObject> xz_grid;  // the selected hole
     std::map<int, int> xz_opts;               // hole -> the candidate put there
@@ -33,6 +38,9 @@ public:
     std::vector<std::pair<int, engine::Ref<engine::GameObject>>> null_cubes;
 
     void InitMap();
+    // After 失败: each hole shows the pattern that belongs there on the answer
+    // material and takes no more clicks, so the player sees what was right.
+    void ShowAnswers();
     void SetShow(int map, int opt);
     bool CheckOver() const;
     bool CheckOpt() const;
@@ -43,10 +51,6 @@ public:
 
 protected:
     void awake() override;
-
-private:
-    engine::Vec3 panelHome_;
-    bool homeKnown_ = false;
 };
 
 }  // namespace NWBT

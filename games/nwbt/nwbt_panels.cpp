@@ -17,6 +17,8 @@
 #include "shell/play/pass_panel.h"
 #include "shell/ui/widgets.h"
 
+#include <algorithm>
+
 namespace NWBT {
 
 using engine::GameObject;
@@ -26,21 +28,32 @@ using widgets::ButtonKind;
 
 namespace detail_panels {
 
-constexpr float kBoardY = -95;       // the board's centre
-constexpr float kBoardTile = 66, kBoardGap = 6;
-constexpr float kOptionsY = -394;    // between the two candidate rows
-constexpr float kOptionTile = 62, kOptionGap = 6;
+// The portrait screen from the top: the title bar; the cube (left) beside a
+// column of the time, the demonstration and the controls; the board; the
+// candidates, where the result panel shows too once a puzzle is over.
+// Canvas units, y up, (0, 0) the centre of 720 × 1280.
+constexpr float kColumnX = 205, kColumnWidth = 290;  // the column right of the cube
+constexpr float kTopBarY = 440;
+constexpr Vec2 kCubeAt{-152, 306};   // the puzzle's cube
+constexpr float kCubeSide = 240;     // about 395 × 333 units as first shown
+constexpr Vec2 kDemoAt{110, 350};    // the demonstration cube
+constexpr float kDemoSide = 48;
+constexpr Vec2 kDemoButtonsAt{275, 350};
+constexpr float kControlsY = 220;
+constexpr float kBoardY = -146;
+// 6 × 6 tiles of 80 (the whole board) or up to 5 of 96 (the net alone) fill the board's 540.
+constexpr float kBoardTile = 80, kNetTile = 96, kBoardGap = 8, kBoardArea = 540;
+constexpr float kOptionsY = -522;    // between the two candidate rows
+constexpr float kOptionTile = 86, kOptionGap = 8;
 constexpr int kOptionsPerRow = 6;
-constexpr float kControlsY = -540;
-constexpr float kTopBarY = 418;
-constexpr Vec2 kCubeAt{-160, 268};   // the puzzle's cube, canvas units
-constexpr float kCubeSide = 150;
-constexpr Vec2 kDemoAt{200, 290};    // the demonstration cube
-constexpr float kDemoSide = 60;
-constexpr float kDemoButtonsY = 170;
+// In the column, relative to the controls' row: 换一题 and 填入 side by side, 提交 under them.
+constexpr Vec2 kHalfButton{140, 60};
+constexpr Vec2 kPlaySlot{-75, 32}, kFillSlot{75, 32};
+constexpr Vec2 kSubmitSlot{0, -42}, kSubmitSize{290, 64};
 
 const engine::Color kSelected = engine::Color::rgb(0xBFE6E0);
 const engine::Color kBlank = engine::Color::rgb(0xC4C4C4);
+const engine::Color kAnswer = engine::Color::rgb(0xA9DFBF);  // a hole showing its right tile
 
 engine::Text& captioned(GameObject& parent, const std::string& name, const std::string& caption, Vec2 pos,
                         Vec2 size) {
@@ -67,19 +80,41 @@ void tileRows(GameObject& panel, int rows, int cols, float tile, float gap, int 
     }
 }
 
+// The result panel as a low card over the candidates' place, its buttons in
+// one row, under a faint scrim: the board, the cube and, after 失败, the
+// right tiles in the holes stay in plain sight above it (the scrim still
+// takes the taps, so the finished board takes no more answers).
+void placeResultLow(GameObject& over) {
+    constexpr float y = kOptionsY;
+    if (auto* scrim = over.getComponent<engine::Image>()) scrim->setColor(theme::scrim.withAlpha(0.12f));
+    const auto place = [&over](const char* name, Vec2 pos, Vec2 size) {
+        if (GameObject* o = over.findChild(name)) engine::placeRect(*o, pos, size);
+    };
+    place("Card", {0, y}, {700, 206});
+    place("title", {-240, y + 58}, {180, 60});
+    place("Time", {80, y + 58}, {440, 64});
+    place("PMText", {0, y + 12}, {640, 40});
+    const Vec2 button{206, 76};
+    place("NextBtn", {-228, y - 52}, button);
+    place("ReplayBtn", {0, y - 52}, button);
+    place("HomeBtn", {228, y - 52}, button);
+}
+
 engine::Vec3 toWorld(Vec2 canvas) { return {canvas.x / kCanvasPerWorld, canvas.y / kCanvasPerWorld, 0}; }
 
 }  // namespace detail_panels
 
 void BuildTopBar(GameObject& canvas, BtnScript& buttons) {
     using namespace detail_panels;
-    GameObject& bar = widgets::node(canvas, "TopBar", {0, kTopBarY}, {720, 80});
-    buttons.timeTxt.reset(&captioned(bar, "Time", "用时", {-150, 0}, {330, 68}));
+    GameObject& bar = widgets::node(canvas, "TopBar", {kColumnX, kTopBarY}, {kColumnWidth, 64});
+    buttons.timeTxt.reset(&captioned(bar, "Time", "用时", {0, 0}, {kColumnWidth, 60}));
     buttons.timeTxt->text = "0秒";
-    GameObject& progress = widgets::panel(bar, "TZPanel", {200, 0}, {240, 68}, theme::surface, 34).gameObject();
-    widgets::label(progress, "Caption", "挑战", {-60, 0}, {100, 56}, theme::bodySize, theme::inkMuted);
-    GameObject& line = widgets::node(progress, "ProgressText", {40, 0}, {120, 56});
-    widgets::label(line, "Text", "1/3", {0, 0}, {120, 56}, theme::bodySize, theme::primaryDark, true);
+    // The challenge's progress takes the place of 换一题, which the challenge hides.
+    const Vec2 slot{kPlaySlot.x, kControlsY + kPlaySlot.y - kTopBarY};
+    GameObject& progress = widgets::panel(bar, "TZPanel", slot, kHalfButton, theme::surface, 30).gameObject();
+    widgets::label(progress, "Caption", "挑战", {-34, 0}, {68, 52}, theme::bodySize, theme::inkMuted);
+    GameObject& line = widgets::node(progress, "ProgressText", {32, 0}, {72, 52});
+    widgets::label(line, "Text", "1/3", {0, 0}, {72, 52}, theme::bodySize, theme::primaryDark, true);
     progress.setActive(false);
     buttons.tzPanel.reset(&progress);
 }
@@ -87,16 +122,21 @@ void BuildTopBar(GameObject& canvas, BtnScript& buttons) {
 void BuildBoard(GameObject& canvas, MapControl& map, int rows, int cols, int starSide) {
     using namespace detail_panels;
     const float pitch = kBoardTile + kBoardGap;
-    GameObject& board = widgets::panel(canvas, "Board", {0, kBoardY}, {pitch * cols + 18, pitch * rows + 18},
-                                       theme::surfaceAlt, theme::smallRadius)
-                            .gameObject();
-    GameObject& panel = widgets::node(board, "MapPanel", {0, 0}, {pitch * cols, pitch * rows});
+    const float width = std::max(kBoardArea, pitch * static_cast<float>(cols) - kBoardGap + 20);
+    const float height = std::max(kBoardArea, pitch * static_cast<float>(rows) - kBoardGap + 20);
+    GameObject& board =
+        widgets::panel(canvas, "Board", {0, kBoardY}, {width, height}, theme::surfaceAlt, theme::smallRadius)
+            .gameObject();
+    GameObject& panel = widgets::node(board, "MapPanel", {0, 0}, {width - 20, height - 20});
     tileRows(panel, rows, cols, kBoardTile, kBoardGap, starSide);
     map.MapPanel.reset(&panel);
-    map.tilePitch = pitch;
+    map.tileSide = kBoardTile;
+    map.netTileSide = kNetTile;
+    map.tileGap = kBoardGap;
     map.MrMaterial = theme::surface;
     map.XzMaterial = kSelected;
     map.FzMaterial = kBlank;
+    map.DaMaterial = kAnswer;
 }
 
 void BuildOptions(GameObject& canvas, OptControl& opts, int count, int starSide) {
@@ -104,7 +144,8 @@ void BuildOptions(GameObject& canvas, OptControl& opts, int count, int starSide)
     const int rows = (count + kOptionsPerRow - 1) / kOptionsPerRow;
     const float pitch = kOptionTile + kOptionGap;
     GameObject& area = widgets::node(canvas, "Options", {0, kOptionsY}, {720, pitch * rows});
-    GameObject& panel = widgets::panel(area, "OptPanel", {0, 0}, {pitch * kOptionsPerRow + 18, pitch * rows + 14},
+    GameObject& panel = widgets::panel(area, "OptPanel", {0, 0}, {pitch * kOptionsPerRow - kOptionGap + 20,
+                                                                  pitch * static_cast<float>(rows) - kOptionGap + 20},
                                        theme::surface, theme::smallRadius)
                             .gameObject();
     tileRows(panel, rows, kOptionsPerRow, kOptionTile, kOptionGap, starSide);
@@ -116,27 +157,28 @@ void BuildOptions(GameObject& canvas, OptControl& opts, int count, int starSide)
 
 void BuildControls(GameObject& canvas, BtnScript& buttons) {
     using namespace detail_panels;
-    GameObject& row = widgets::node(canvas, "Controls", {0, kControlsY}, {720, 90});
-    const Vec2 size{190, 84};
-    auto& play = widgets::button(row, "PlayBtn", "换一题", {-215, 0}, size, ButtonKind::Secondary,
+    GameObject& row = widgets::node(canvas, "Controls", {kColumnX, kControlsY}, {kColumnWidth, 160});
+    auto& play = widgets::button(row, "PlayBtn", "换一题", kPlaySlot, kHalfButton, ButtonKind::Secondary,
                                  MemberAction(buttons, &BtnScript::PlayGame));
     buttons.playButton.reset(&play.gameObject());
-    widgets::button(row, "SRBtn", "填入", {0, 0}, size, ButtonKind::Secondary,
+    widgets::button(row, "SRBtn", "填入", kFillSlot, kHalfButton, ButtonKind::Secondary,
                     MemberAction(buttons, &BtnScript::SRClick));
-    widgets::button(row, "TJBtn", "提交", {215, 0}, size, ButtonKind::Primary,
+    widgets::button(row, "TJBtn", "提交", kSubmitSlot, kSubmitSize, ButtonKind::Primary,
                     MemberAction(buttons, &BtnScript::TJClick));
 }
 
 void BuildDemoButtons(GameObject& canvas, BtnScript& buttons) {
     using namespace detail_panels;
-    GameObject& row = widgets::node(canvas, "Demo", {kDemoAt.x, kDemoButtonsY}, {300, 56});
-    widgets::button(row, "GetDataBtn", "选面", {-70, 0}, {124, 52}, ButtonKind::Secondary,
+    // Stacked right of the demonstration cube.
+    GameObject& column = widgets::node(canvas, "Demo", kDemoButtonsAt, {140, 104});
+    widgets::button(column, "GetDataBtn", "选面", {0, 27}, {140, 48}, ButtonKind::Secondary,
                     MemberAction(buttons, &BtnScript::GetDataClick));
-    widgets::button(row, "ZKBtn", "展开", {70, 0}, {124, 52}, ButtonKind::Secondary,
+    widgets::button(column, "ZKBtn", "展开", {0, -27}, {140, 48}, ButtonKind::Secondary,
                     MemberAction(buttons, &BtnScript::ZKClick));
 }
 
 void BuildHintMarker(GameObject& canvas) {
+    // Sized to the hole it marks when a puzzle starts.
     auto& ring = widgets::rect(canvas, "HintMarker", {0, 0}, {54, 54}, theme::accent);
     ring.shape.shape = engine::Shape::Ring;
     ring.raycastTarget = false;
@@ -176,9 +218,10 @@ void BuildPanels(GameObject& canvas, TSPanel& panels, BtnScript& buttons) {
     over.onReplay = MemberAction(buttons, &BtnScript::XZPanelClick);
     over.onHome = MemberAction(buttons, &BtnScript::StarScenClick);
     GameObject& o = over.gameObject();
-    auto& ranking = widgets::label(o, "PMText", "", {0, 62}, {480, 56}, theme::bodySize, theme::inkMuted);
+    auto& ranking = widgets::label(o, "PMText", "", {0, 0}, {640, 44}, theme::bodySize, theme::inkMuted);
     ranking.wrap = false;
     ranking.minFontSize = 18;
+    detail_panels::placeResultLow(o);
     panels.overPanel.reset(&o);
     panels.nTitle = over.titleText;
     panels.hsTxt = over.timeText;
@@ -191,7 +234,8 @@ void BuildCubeView(engine::World& world, CubeControy& cube, int starSide) {
     view.setLocalPosition(toWorld(kCubeAt));
     GameObject& form = BuildCubeModel(world, &view, "CubeForm", {0, 0, 0}, kCubeSide / kCanvasPerWorld,
                                       {theme::surface, theme::accent, starSide});
-    form.setLocalEulerAngles({-25, 35, 0});  // three faces in sight at the start
+    cube.startAngles = {-25, 35, 0};  // three faces in sight at the start of each puzzle
+    form.setLocalEulerAngles(cube.startAngles);
     form.addComponent<engine::BoxCollider>();
     auto& turn = form.addComponent<RotationControy>();
     turn.WomanModel.reset(&form);

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/feedback/ui_panel_click.h"
 #include "shell/ui/theme.h"
 #include "shell/ui/widgets.h"
@@ -9,30 +10,44 @@
 namespace NWBT {
 
 namespace detail_tile {
-constexpr float kStarFill = 0.8f;  // a marker's share of its cell
-constexpr float kInset = 0.12f;    // the tile's margin around the markers, a share of the side
+// Large stars, close to the tile's edge: at a glance a pattern reads as its
+// shape, without looking for small marks.
+constexpr float kStarFill = 0.9f;  // a marker's share of its cell
+constexpr float kInset = 0.07f;    // the tile's margin around the markers, a share of the side
 }  // namespace detail_tile
 
 engine::GameObject& BuildTile(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float side,
                               int starSide) {
-    using namespace detail_tile;
     auto& square = widgets::rect(parent, name, pos, {side, side}, theme::surface);
     square.shape.shape = engine::Shape::RoundedRect;
-    square.shape.cornerRadius = side * 0.12f;
     engine::GameObject& tile = square.gameObject();
     tile.addComponent<UIPanelClick>();
-    const float inner = side * (1 - 2 * kInset), cell = inner / static_cast<float>(starSide);
     for (int k = 0; k < starSide * starSide; ++k) {
-        const int row = k / starSide, col = k % starSide;
-        const engine::Vec2 at{-inner / 2 + cell * (static_cast<float>(col) + 0.5f),
-                              inner / 2 - cell * (static_cast<float>(row) + 0.5f)};
-        auto& star = widgets::rect(tile, "Star" + std::to_string(k), at, {cell * kStarFill, cell * kStarFill},
-                                   theme::accent);
+        auto& star = widgets::rect(tile, "Star" + std::to_string(k), {0, 0}, {1, 1}, theme::accent);
         star.shape.shape = engine::Shape::Star;
         star.raycastTarget = false;
         star.gameObject().setActive(false);
     }
+    SizeTile(tile, side);
     return tile;
+}
+
+void SizeTile(engine::GameObject& tile, float side) {
+    using namespace detail_tile;
+    auto* rect = tile.getComponent<engine::RectTransform>();
+    if (!rect) return;
+    rect->setSize({side, side});
+    if (auto* image = tile.getComponent<engine::Image>()) image->shape.cornerRadius = side * 0.12f;
+    const auto markers = tile.children();
+    int starSide = 1;
+    while (static_cast<std::size_t>(starSide * starSide) < markers.size()) ++starSide;
+    const float inner = side * (1 - 2 * kInset), cell = inner / static_cast<float>(starSide);
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        const int row = static_cast<int>(k) / starSide, col = static_cast<int>(k) % starSide;
+        const engine::Vec2 at{-inner / 2 + cell * (static_cast<float>(col) + 0.5f),
+                              inner / 2 - cell * (static_cast<float>(row) + 0.5f)};
+        engine::placeRect(*markers[k], at, {cell * kStarFill, cell * kStarFill});
+    }
 }
 
 void ShowPattern(engine::GameObject& tile, const Cells& pattern) {

@@ -14,6 +14,8 @@ namespace NWBT {
 // A tile of `side` canvas units with side × side markers hidden.
 engine::GameObject& BuildTile(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float side,
                               int starSide);
+// Gives the tile `side` canvas units and lays its markers out for that side.
+void SizeTile(engine::GameObject& tile, float side);
 // Marker k shown exactly when cell k is 1; every marker hidden for a missing pattern.
 void ShowPattern(engine::GameObject& tile, const Cells& pattern);
 void SetMaterial(engine::GameObject& tile, engine::Color material);

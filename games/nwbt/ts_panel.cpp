@@ -70,7 +70,7 @@ void TSPanel::SuccessShow(int nTime) {
 }
 
 void TSPanel::FailShow(int nTime) {
-    detail_ts_panel::setText(pmTxt, "");
+    detail_ts_panel::setText(pmTxt, "绿色空缺里是正确答案");
     showOver("失败", nTime);
 }
 

@@ -37,8 +37,8 @@ TEST(NwbtSubmitTest, RightAndWrongOutsideTheChallengeEndThePuzzle) {
     const Case cases[] = {
         {"SimpleBtn", true, "正确", "挑战赛 才能排名!"},
         {"DifficultyBtn", true, "正确", "挑战赛 才能排名!"},
-        {"SimpleBtn", false, "失败", ""},
-        {"DifficultyBtn", false, "失败", ""},
+        {"SimpleBtn", false, "失败", "绿色空缺里是正确答案"},
+        {"DifficultyBtn", false, "失败", "绿色空缺里是正确答案"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.right ? " right" : " wrong"));

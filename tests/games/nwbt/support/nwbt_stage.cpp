@@ -75,6 +75,13 @@ std::string NwbtStage::takePrompt() {
     return shown;
 }
 
+void NwbtStage::queuePointer(engine::InputEvent::Kind kind, engine::Vec2 window) {
+    engine::InputEvent e;
+    e.kind = kind;
+    e.pos = window;
+    app_->program().runtime().events().queue(e);
+}
+
 void NwbtStage::setTime(int seconds) { TimeManager::nInstace->SetTimer(1, seconds); }
 int NwbtStage::time() { return TimeManager::nInstace->GetTimer(1); }
 

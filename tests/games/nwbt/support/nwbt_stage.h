@@ -4,6 +4,7 @@
 // mode, answer holes by tapping the board and the candidates, submit, and
 // read what the screen shows. The right answers come from the checker
 // (tools/nwbt), which proves the puzzle on screen.
+#include "engine/backends/backend.h"
 #include "games/nwbt/data_handler.h"
 #include "games/nwbt/map_control.h"
 #include "games/nwbt/nwbt_data.h"
@@ -50,6 +51,10 @@ public:
     void submit();
     // Closes the tip panel when it shows; its "title / body" before closing ("" when hidden).
     std::string takePrompt();
+
+    // Queues one pointer event at a window pixel for the next frame, as the
+    // window reports them (many in one frame when the player is quick).
+    void queuePointer(engine::InputEvent::Kind kind, engine::Vec2 window);
 
     int storedInt(const std::string& key) { return app_->storedInt(key); }
     void setTime(int seconds);
