@@ -18,13 +18,6 @@
 
 namespace {
 
-long statusKiB(const std::string& field) {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
-
 // One advert shown and closed by the script, then the next one loaded.
 void showAndClose(Program& program, bool rewarded) {
     auto* sdk = program.world().system<platform::BytedanceAdSdk>();
@@ -51,12 +44,12 @@ void BM_AdOverlayShowCloseCycles(benchmark::State& state) {
         DrawAsTheWindowDoes(program);
         for (int i = 0; i < 30; ++i) program.frame();
         for (int i = 0; i < 50; ++i) showAndClose(program, i % 2 == 1);  // warm-up: first-use allocations
-        long hwmBefore = statusKiB("VmHWM"), rssBefore = statusKiB("VmRSS");
+        long hwmBefore = ProcStatusKiB("VmHWM"), rssBefore = ProcStatusKiB("VmRSS");
         int cycles = 0;
         for (auto _ : state) {
             for (int i = 0; i < state.range(0); ++i, ++cycles) showAndClose(program, i % 2 == 1);
         }
-        long hwmAfter = statusKiB("VmHWM"), rssAfter = statusKiB("VmRSS");
+        long hwmAfter = ProcStatusKiB("VmHWM"), rssAfter = ProcStatusKiB("VmRSS");
         state.counters["cycles"] = cycles;
         state.counters["VmHWM_before_KiB"] = static_cast<double>(hwmBefore);
         state.counters["VmHWM_after_KiB"] = static_cast<double>(hwmAfter);

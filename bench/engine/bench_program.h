@@ -6,10 +6,20 @@
 #include "engine/backends/backend.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+// A figure of this process from /proc/self/status ("VmHWM", "VmRSS"), in
+// KiB; -1 when there is none.
+inline long ProcStatusKiB(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
 
 inline ProgramOptions BenchProgramOptions(const std::string& dataDirName) {
     ProgramOptions options;

@@ -6,6 +6,7 @@
 // the download ends silently with its owner.
 #include "engine/net/http.h"
 #include "engine/render/draw_list.h"
+#include "engine/res/picture_fit.h"
 
 #include <functional>
 #include <memory>
@@ -21,10 +22,17 @@ class SpriteRenderer;
 // not a picture.
 using ImageHandler = std::function<void(std::shared_ptr<const ImageData> picture)>;
 
-HttpRequestId downloadImage(Component& owner, const std::string& url, ImageHandler handler);
+// `fit`: the largest size to keep the picture at (shrunk as it is decoded);
+// none keeps it as it is.
+HttpRequestId downloadImage(Component& owner, const std::string& url, ImageHandler handler, PictureFit fit = {});
 
-// Downloads into the sprite's image (or the UI image's picture), which keeps
-// what it shows when the download fails; `done` (may be empty) gets whether
+// Twice the size, in window pixels, that the UI image's rectangle is shown at
+// in the current viewport: a picture for it need not be kept any larger. No
+// limit when it has no rectangle yet.
+PictureFit fitFor(const Image& image);
+
+// Downloads into the sprite's image (or the UI image's picture, kept at
+// fitFor(image)), which keeps what it shows when the download fails; `done` (may be empty) gets whether
 // the picture arrived.
 HttpRequestId downloadInto(SpriteRenderer& sprite, const std::string& url, std::function<void(bool)> done = {});
 HttpRequestId downloadInto(Image& image, const std::string& url, std::function<void(bool)> done = {});

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
-#include "engine/res/resources.h"
+#include "engine/res/picture_decode.h"
 
 #include <system_error>
 
@@ -14,8 +14,10 @@ ImageDecoder::~ImageDecoder() {
         stopping_ = true;
         queued_.clear();
     }
+    cancel_ = true;
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
+    if (!cancelled_.empty()) log().info("image {} not decoded: the decoder closed and stopped its decode", cancelled_);
 }
 
 ImageDecoder& ImageDecoder::of(World& world) {
@@ -23,12 +25,13 @@ ImageDecoder& ImageDecoder::of(World& world) {
     return world.addSystem(std::make_unique<ImageDecoder>());
 }
 
-void ImageDecoder::decode(Component& owner, std::string bytes, std::string what, Done done) {
+void ImageDecoder::decode(Component& owner, std::string bytes, std::string what, Done done, PictureFit fit) {
     Job job;
     job.owner.reset(&owner);
     job.bytes = std::move(bytes);
     job.what = std::move(what);
     job.limits = limits;
+    job.fit = fit;
     job.done = std::move(done);
     {
         std::lock_guard lock(mutex_);
@@ -50,6 +53,11 @@ void ImageDecoder::decode(Component& owner, std::string bytes, std::string what,
 std::size_t ImageDecoder::pending() const {
     std::lock_guard lock(mutex_);
     return queued_.size() + decoding_ + decoded_.size();
+}
+
+bool ImageDecoder::decoding() const {
+    std::lock_guard lock(mutex_);
+    return decoding_ > 0;
 }
 
 void ImageDecoder::hold() {
@@ -74,12 +82,16 @@ void ImageDecoder::run() {
         queued_.pop_front();
         ++decoding_;
         lock.unlock();
-        DecodedImage decoded = decodePicture(job.bytes, job.limits);
+        DecodedImage decoded = decodePicture(job.bytes, job.limits, job.fit, &cancel_);
         job.bytes = std::string();  // the bytes are not kept once decoded
         job.picture = std::move(decoded.image);
         job.error = std::move(decoded.error);
         lock.lock();
         --decoding_;
+        if (stopping_) {
+            if (!job.picture) cancelled_ = job.what;
+            return;
+        }
         decoded_.push_back(std::move(job));
     }
 }

@@ -3,12 +3,17 @@
 // own, so no frame waits for a decode; each result is handed over on the
 // main thread (in a later frame's beforeUpdate), once, unless the job's
 // owner component has gone meanwhile. `limits` is the setting every job is
-// checked against before it is decoded (see decodePicture).
+// checked against before and while it is decoded (see decodePicture). A job
+// may ask for its picture to be kept no larger than a fit (twice the size it
+// is shown at, say): it is shrunk as it is decoded. Closing the decoder
+// stops a running decode at once (between two rows or scans) and drops it.
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
 #include "engine/res/image_header.h"
+#include "engine/res/picture_fit.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -29,7 +34,7 @@ public:
     using Done = std::function<void(std::shared_ptr<const ImageData> picture)>;
 
     ImageDecoder() = default;
-    ~ImageDecoder() override;  // jobs not handed over are dropped
+    ~ImageDecoder() override;  // jobs not handed over are dropped; a running one is stopped
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
 
@@ -39,9 +44,11 @@ public:
     ImageLimits limits;
 
     // Queues `bytes` for decoding; `what` names the picture in the log.
-    void decode(Component& owner, std::string bytes, std::string what, Done done);
+    void decode(Component& owner, std::string bytes, std::string what, Done done, PictureFit fit = {});
     // Jobs queued, being decoded or waiting to be handed over.
     std::size_t pending() const;
+    // Whether a job is being decoded now.
+    bool decoding() const;
 
     // A held decoder keeps its jobs and decodes none until released (the
     // frames go on meanwhile); tests use it to see that no frame waits.
@@ -58,6 +65,7 @@ private:
         std::string bytes;
         std::string what;
         ImageLimits limits;
+        PictureFit fit;
         Done done;
         std::shared_ptr<const ImageData> picture;
         std::string error;
@@ -71,6 +79,8 @@ private:
     std::size_t decoding_ = 0;
     bool held_ = false;
     bool stopping_ = false;
+    std::atomic<bool> cancel_{false};  // read by the running decode
+    std::string cancelled_;            // what the decode stopped by closing was
     std::thread thread_;
 };
 

@@ -1,12 +1,8 @@
 #include "engine/res/resources.h"
 
-#include "engine/backends/image_codec.h"
 #include "engine/core/log.h"
 #include "engine/store/durable_file.h"
 
-#include <SDL.h>
-
-#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -60,62 +56,6 @@ std::optional<std::string> Resources::loadText(const std::string& path) const {
     auto file = locate(path);
     if (!file) return std::nullopt;
     return readFileText(*file);
-}
-
-namespace {
-
-std::shared_ptr<const ImageData> fromSurface(SDL_Surface* loaded) {
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    auto image = ImageData::make(rgba->w, rgba->h, std::move(pixels));
-    SDL_FreeSurface(rgba);
-    return image;
-}
-
-}  // namespace
-
-DecodedImage decodePicture(std::string_view bytes, const ImageLimits& limits) {
-    DecodedImage result;
-    if (bytes.size() > limits.maxFileBytes) {
-        result.error = fmt::format("{} bytes, over the limit of {}", bytes.size(), limits.maxFileBytes);
-        return result;
-    }
-    const auto header = readImageHeader(bytes);
-    if (!header) {
-        result.error = "not a PNG or JPEG picture with a readable size";
-        return result;
-    }
-    if (header->width > limits.maxWidth || header->height > limits.maxHeight) {
-        result.error = fmt::format("{} x {} pixels, over the limit of {} x {}", header->width, header->height,
-                                   limits.maxWidth, limits.maxHeight);
-        return result;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    // Decoded as the format whose header was checked, never as another one.
-    auto image = fromSurface(rw ? decodeImageSurface(rw, header->format) : nullptr);
-    if (!image) {
-        result.error = std::string("cannot decode: ") + SDL_GetError();
-    } else if (image->width != header->width || image->height != header->height) {
-        result.error = fmt::format("decoded as {} x {}, its header said {} x {}", image->width, image->height,
-                                   header->width, header->height);
-    } else {
-        result.image = std::move(image);
-    }
-    return result;
-}
-
-std::shared_ptr<const ImageData> decodeImageBytes(std::string_view bytes, const ImageLimits& limits,
-                                                  std::string_view what) {
-    DecodedImage decoded = decodePicture(bytes, limits);
-    if (!decoded.image) log().error("image {} refused: {}", what, decoded.error);
-    return std::move(decoded.image);
 }
 
 std::shared_ptr<const ImageData> Resources::loadImage(const std::string& path) const {

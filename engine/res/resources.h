@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
 #include "engine/res/image_header.h"
+#include "engine/res/picture_decode.h"
 
 #include <filesystem>
 #include <functional>
@@ -70,18 +71,5 @@ private:
     std::filesystem::path authoring_;
     std::map<std::string, PrefabBuilder> prefabs_;
 };
-
-struct DecodedImage {
-    std::shared_ptr<const ImageData> image;  // nullptr when refused or undecodable
-    std::string error;                       // why, then
-};
-// Decodes PNG or JPEG bytes to RGBA with SDL_image, after reading the size
-// from the header: bytes over the file limit, a picture over the size
-// limits, and bytes that are no PNG or JPEG are refused before decoding.
-// Logs nothing; safe to call on any thread.
-DecodedImage decodePicture(std::string_view bytes, const ImageLimits& limits);
-// The same, logging a refusal (naming `what`).
-std::shared_ptr<const ImageData> decodeImageBytes(std::string_view bytes, const ImageLimits& limits,
-                                                  std::string_view what);
 
 }  // namespace engine

@@ -170,6 +170,19 @@ std::optional<SettingsValues> decode(std::string_view text, std::string_view sou
     return values;
 }
 
+std::optional<SettingsValue> decodeValue(std::string_view text, std::string& why, bool& unreadable) {
+    unreadable = false;
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::exception& e) {
+        unreadable = true;
+        why = e.what();
+        return std::nullopt;
+    }
+    return toValue(json, why);
+}
+
 bool isValidUtf8(std::string_view text) {
     try {
         (void)Json(std::string(text)).dump();

@@ -27,6 +27,11 @@ std::string encode(const SettingsValues& values);
 std::optional<SettingsValues> decode(std::string_view text, std::string_view source,
                                      std::string& error);
 
+// One JSON value's text (a member's value, or a key with its quotes) as a
+// stored value. Nothing when it does not read as JSON (`unreadable` set:
+// a stray byte, NaN, a lone surrogate) or has an unusable type (`why` says which).
+std::optional<SettingsValue> decodeValue(std::string_view text, std::string& why, bool& unreadable);
+
 // Whether a key or text can be written to the file and read back unchanged.
 bool isValidUtf8(std::string_view text);
 

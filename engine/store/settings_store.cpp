@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/durable_file.h"
+#include "engine/store/settings_salvage.h"
 #include "engine/store/settings_writer.h"
 
 #include <bit>
@@ -199,8 +200,44 @@ SettingsStore::Loaded SettingsStore::load() {
         log().error("settings file {} is damaged ({}); it could not be kept aside: {}", file_.string(), why,
                     asideError);
     }
+    if (current.text) {
+        if (auto salvaged = settings_salvage::salvage(*current.text, file_.string())) {
+            values_ = std::move(salvaged->values);
+            restoreLost(previous, *salvaged);
+            return Loaded::Recovered;
+        }
+    }
     loadPrevious(previous);
     return Loaded::Recovered;
+}
+
+void SettingsStore::restoreLost(const fs::path& previous, const settings_salvage::Salvaged& salvaged) {
+    // The file is newer than its previous generation, so only the keys it
+    // lost are taken from there, when that generation reads and has them.
+    std::optional<SettingsValues> older;
+    std::string lost, restored;
+    for (const auto& member : salvaged.lost) {
+        if (member.key && !older) {
+            durable_file::ReadResult read = durable_file::readAll(previous);
+            std::string why;
+            if (read.text) older = settings_format::decode(*read.text, previous.string(), why);
+            if (!older) older.emplace();  // read once, found or not
+        }
+        const auto it = member.key ? older->find(*member.key) : SettingsValues::const_iterator{};
+        if (member.key && it != older->end()) {
+            values_.insert_or_assign(*member.key, it->second);
+            restored += (restored.empty() ? "" : ", ") + member.shown;
+        } else {
+            lost += (lost.empty() ? "" : ", ") + member.shown;
+        }
+    }
+    if (!restored.empty()) log().warn("settings: {} taken from the previous generation {}", restored, previous.string());
+    if (lost.empty()) {
+        log().warn("settings file {}: recovered key by key ({} keys), none lost", file_.string(), values_.size());
+    } else {
+        log().error("settings file {}: recovered key by key ({} keys); lost, as their values do not read: {}",
+                    file_.string(), values_.size(), lost);
+    }
 }
 
 bool SettingsStore::loadPrevious(const fs::path& previous) {

@@ -29,6 +29,7 @@
 namespace engine {
 
 class SettingsWriter;
+namespace settings_salvage { struct Salvaged; }
 
 class SettingsStore {
 public:
@@ -40,7 +41,11 @@ public:
     // handed off). A missing file gives an empty store, unless its previous
     // generation is there and good (a crash between two steps of a
     // recovery): then that is used, logged. A damaged file is logged, kept
-    // as "<file>.damaged-<time>", and the previous generation is used when
+    // as "<file>.damaged-<time>". When it is still one whole object and only
+    // some members do not read (a stray byte, a NaN, a lone surrogate), it
+    // is recovered key by key: every member that reads is kept, a lost key
+    // is taken from the previous generation when that has it, and the log
+    // names the keys lost. Otherwise the previous generation is used when
     // it is good (else the store starts empty). A recovered state is written
     // back as the file before the constructor returns, and the previous
     // generation is left as it was until a later write; every step of this
@@ -103,6 +108,9 @@ private:
     // Reads the previous generation into values_; false (logged) when it is
     // missing, unreadable or damaged (then set aside).
     bool loadPrevious(const std::filesystem::path& previous);
+    // After a key-by-key recovery: takes the lost keys from the previous
+    // generation where it has them, and logs the keys lost for good.
+    void restoreLost(const std::filesystem::path& previous, const settings_salvage::Salvaged& salvaged);
 
     std::filesystem::path file_;
     SettingsValues values_;

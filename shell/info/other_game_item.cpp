@@ -42,13 +42,17 @@ void OtherGameItem::FetchIcon() {
         return;
     }
     engine::Ref<engine::Image> target(image);
-    engine::downloadImage(*this, ResolveServerUrl(imgUrl), [target](std::shared_ptr<const engine::ImageData> picture) {
-        auto* img = target.get();
-        if (!picture || !img) return;  // keeps the scene's image
-        img->picture = std::move(picture);
-        img->preserveAspect = true;
-        img->setColor({1, 1, 1, 1});  // the icon as it is, untinted
-    });
+    // Kept at twice the size it is shown at, never at the full size it came in.
+    engine::downloadImage(
+        *this, ResolveServerUrl(imgUrl),
+        [target](std::shared_ptr<const engine::ImageData> picture) {
+            auto* img = target.get();
+            if (!picture || !img) return;  // keeps the scene's image
+            img->picture = std::move(picture);
+            img->preserveAspect = true;
+            img->setColor({1, 1, 1, 1});  // the icon as it is, untinted
+        },
+        engine::fitFor(*image));
 }
 
 void OtherGameItem::DownClick() {

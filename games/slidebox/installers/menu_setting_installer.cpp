@@ -1,5 +1,6 @@
 #include "games/slidebox/installers/menu_setting_installer.h"
 
+#include "engine/core/log.h"
 #include "engine/di/container.h"
 #include "games/slidebox/installers/settings_paths.h"
 #include "games/slidebox/installers/settings_record.h"
@@ -54,6 +55,14 @@ constexpr SettingsField<ChooseRecord> kLevelChooseFields[] = {
 
 void MenuSettingInstaller::Read(const SettingsSection& file) {
     ReadRecord(file.Section("menuHandler"), menuHandler, kHandlerFields);
+    // 0 is inside the file's allowed range, but a list of no buttons a row
+    // has no buttons at all, so no level could be opened: one a row is the
+    // smallest list that works.
+    if (menuHandler.qtyBtnInColumns == 0) {
+        engine::log().warn("{}: menuHandler.qtyBtnInColumns is 0; read as 1 (one level button a row)",
+                           settings_paths::kMenuSettings);
+        menuHandler.qtyBtnInColumns = 1;
+    }
     ReadRecord(file.Section("btnSoundCtrl"), btnSoundCtrl, kSoundFields);
     ReadRecord(file.Section("preInGame"), preInGame, kPreInGameFields);
     ReadRecord(file.Section("inGame"), inGame, kInGameFields);

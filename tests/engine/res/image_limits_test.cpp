@@ -3,10 +3,10 @@
 // without spending memory on them; what passes decodes as its header said.
 #include "engine/res/image_header.h"
 #include "engine/res/resources.h"
+#include "tests/engine/res/jpeg_fixtures.h"
 #include "tests/engine/res/png_fixtures.h"
 #include "tests/support/log_capture.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,18 +14,7 @@ namespace {
 using testing_support::BlackPng;
 using testing_support::BombPng;
 
-// A small JPEG, made with SDL_image.
-std::string JpegBytes(int w, int h) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 20, 90, 200, 255));
-    std::string buffer(256 * 1024, '\0');
-    SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SaveJPG_RW(surface, out, 0, 90);
-    buffer.resize(static_cast<std::size_t>(SDL_RWtell(out)));
-    SDL_RWclose(out);
-    SDL_FreeSurface(surface);
-    return buffer;
-}
+using testing_support::SolidJpeg;
 
 TEST(ImageHeader, SizeIsReadFromTheHeaderAlone) {
     struct Case {
@@ -35,7 +24,7 @@ TEST(ImageHeader, SizeIsReadFromTheHeaderAlone) {
         int width, height;
     };
     const std::string png = BlackPng(7, 3);
-    const std::string jpeg = JpegBytes(33, 17);
+    const std::string jpeg = SolidJpeg(33, 17);
     const Case cases[] = {
         {"png", png, "PNG", 7, 3},
         {"bomb", BombPng(), "PNG", 65535, 65535},
@@ -73,7 +62,7 @@ TEST(ImageLimits, PicturesOverALimitAreRefusedBeforeDecoding) {
         {"bomb", BombPng(), "65535 x 65535 pixels"},
         {"12000 x 12000", BlackPng(12000, 12000), "12000 x 12000 pixels"},
         {"file over 2 MB", std::string(2 * 1024 * 1024 + 1, '\0'), "2097153 bytes, over the limit of 2097152"},
-        {"jpeg", JpegBytes(40, 30), nullptr},
+        {"jpeg", SolidJpeg(40, 30), nullptr},
         {"not a picture", "GIF89a\x10\x00\x10\x00", "not a PNG or JPEG"},
         {"damaged after its header", BlackPng(64, 64).substr(0, 40), "cannot decode"},
     };

@@ -1,5 +1,7 @@
-// Damaged settings files: reported, kept aside, and replaced by the previous
-// generation when that one is good.
+// Damaged settings files that are no whole object: reported, kept aside, and
+// replaced by the previous generation when that one is good. (A whole object
+// with some members that do not read is recovered key by key:
+// settings_store_salvage_test.cpp.)
 #include "engine/store/settings_store.h"
 #include "store_test_support.h"
 
@@ -28,9 +30,9 @@ const Damage kDamages[] = {
     {"null", "null"},
     {"empty", ""},
     {"zeros", std::string(64, '\0')},
-    {"not_utf8", "{\"city\": \"\xff\xfe\xfd\"}"},
     {"two_objects", "{\"a\": 1}{\"b\": 2}"},
-    {"number_beyond_double", "{\"MaxLeve6\": 42, \"x\": 3.402e8583}"},
+    {"garbage_between_members", "{\"MaxLeve6\": 42 \"x\": 1}"},
+    {"cut_in_a_string", "{\"MaxLeve6\": 42, \"x\": \"\xff}"},
 };
 
 enum class Previous { Good, Missing, Damaged };

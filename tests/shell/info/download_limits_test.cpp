@@ -4,10 +4,14 @@
 // refused from their headers (logged, the item keeps its scene image) while
 // a good icon beside them still arrives; memory stays near the idle figure;
 // and decoding never holds up a frame: with the decoder held, the frames run
-// on and nothing is handed over until it is released.
+// on and nothing is handed over until it is released. Four 4096 x 4096 icons
+// that pass are kept at twice the size they are shown at.
 #include "engine/net/http.h"
+#include "engine/net/image_download.h"
 #include "engine/res/image_decoder.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/engine/res/jpeg_fixtures.h"
 #include "tests/engine/res/png_fixtures.h"
 #include "tests/shell/info/info_flow_stage.h"
 #include "tests/support/log_capture.h"
@@ -88,6 +92,37 @@ TEST_F(DownloadLimits, HugePicturesAreRefusedAndNoFrameWaitsForADecode) {
     EXPECT_TRUE(log.anyAt(spdlog::level::err, "refused: 12000 x 12000 pixels"));
     ASSERT_GT(peak, 0u);
     EXPECT_LT(peak - std::min(peak, idle), std::size_t{100} << 20) << "peak above idle";
+}
+
+TEST_F(DownloadLimits, LargeIconsAreKeptAtTwiceTheSizeTheyAreShownAt) {
+    const std::string file = R"({"10002":{"rcmflag":1,"rcmlist":[)"
+                             R"({"id":1,"name":"一","icon":"/icons/1.png","desc":"a","url":"/g/1","wij":4},)"
+                             R"({"id":2,"name":"二","icon":"/icons/2.jpg","desc":"b","url":"/g/2","wij":3},)"
+                             R"({"id":3,"name":"三","icon":"/icons/3.png","desc":"c","url":"/g/3","wij":2},)"
+                             R"({"id":4,"name":"四","icon":"/icons/4.jpg","desc":"d","url":"/g/4","wij":1}]}})";
+    const std::string png = testing_support::BlackPng(4096, 4096);
+    const std::string jpeg = testing_support::SolidJpeg(4096, 4096);
+    testing_support::FakePeer server({{"/kvrt/info.txt", {200, file}},
+                                      {"/icons/1.png", {200, png, "image/png"}},
+                                      {"/icons/2.jpg", {200, jpeg, "image/jpeg"}},
+                                      {"/icons/3.png", {200, png, "image/png"}},
+                                      {"/icons/4.jpg", {200, jpeg, "image/jpeg"}}});
+    Start(server.url());
+    ASSERT_TRUE(RunUntil([&] { return info().IsLoad(); }));
+    otherPanel->setActive(true);
+    ASSERT_TRUE(RunUntil([&] { return DownloadsDone() && Decoder().pending() == 0; }));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE("icon " + std::to_string(i + 1));
+        const auto& picture = Icon(i).picture;
+        ASSERT_NE(picture, nullptr);
+        const engine::PictureFit fit = engine::fitFor(Icon(i));
+        const engine::Vec2 shown = Icon(i).gameObject().getComponent<engine::RectTransform>()->size();
+        ASSERT_GT(fit.maxWidth, 0);
+        EXPECT_LE(fit.maxWidth, 2 * shown.x) << "twice the pixels, at most twice the canvas units";
+        EXPECT_EQ(picture->width, fit.maxWidth);
+        EXPECT_EQ(picture->height, fit.maxHeight);
+        EXPECT_EQ(picture->rgba.size(), static_cast<std::size_t>(picture->width) * picture->height * 4);
+    }
 }
 
 TEST_F(DownloadLimits, AnIconFileOverTheLimitIsAbortedWhileItArrives) {
