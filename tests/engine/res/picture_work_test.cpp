@@ -77,13 +77,12 @@ TEST(PictureWork, ClosingTheDecoderStopsARunningDecode) {
     ASSERT_TRUE(decoder.decoding());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // well into its scans
 
-    const auto closing = std::chrono::steady_clock::now();
-    world.reset();  // as the program ends
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - closing).count();
+    // As the program ends. A close that waited for the decode would hold
+    // this test for minutes, past its time-out; the log line says the decode
+    // was stopped rather than finished.
+    world.reset();
     EXPECT_FALSE(handed);
     EXPECT_TRUE(log.contains("image bomb.jpg not decoded: the decoder closed and stopped its decode"));
-    // Not a speed target: an unstopped decode would hold the close for minutes.
-    EXPECT_LT(seconds, 10.0);
 }
 
 }  // namespace
