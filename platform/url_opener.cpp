@@ -1,6 +1,7 @@
 #include "platform/url_opener.h"
 
 #include "engine/core/log.h"
+#include "platform/player_notice.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -86,6 +87,7 @@ bool UrlOpener::Spawn(const std::string& program, const std::string& url) {
 bool UrlOpener::Open(const std::string& url) {
     if (!IsOpenable(url)) {
         engine::log().warn("not opening '{}': only http and https addresses are opened", url);
+        PlayerNotice::Tell(kRefusedText);
         return false;
     }
     Handler h;
@@ -93,8 +95,9 @@ bool UrlOpener::Open(const std::string& url) {
         std::lock_guard lock(handlerMutex());
         h = handler();
     }
-    if (h) return h(url);
-    return Spawn("xdg-open", url);
+    const bool opened = h ? h(url) : Spawn("xdg-open", url);
+    if (!opened) PlayerNotice::Tell(kNoBrowserText);
+    return opened;
 }
 
 }  // namespace platform
