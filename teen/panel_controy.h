@@ -9,8 +9,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/feedback/panel_ts_script.h"
-#include "shell/timer/play_clock_hold.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/store/settings_service.h"
 #include "games/szhrd/game_controy.h"
 #include "games/szhrd/szhrd_identity.h"
-#include "shell/timer/play_clock_hold.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/timer/time_manager.h"
 
 #include <limits>

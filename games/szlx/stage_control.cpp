@@ -17,8 +17,8 @@
 #include "games/szlx/stage_creater.h"
 #include "games/szlx/stage_file.h"
 #include "games/szlx/szlx_identity.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/play/level_files.h"
-#include "shell/timer/play_clock_hold.h"
 
 namespace szlx {
 

@@ -7,8 +7,8 @@
 #include "games/xzpt/data_handler.h"
 #include "games/xzpt/game_control.h"
 #include "games/xzpt/rotate_control.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/feedback/not_panel_anima.h"
-#include "shell/timer/play_clock_hold.h"
 
 namespace XZPT {
 

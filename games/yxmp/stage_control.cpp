@@ -8,7 +8,7 @@
 #include "games/yxmp/data_handler.h"
 #include "games/yxmp/game_control.h"
 #include "games/yxmp/opr_item.h"
-#include "shell/timer/play_clock_hold.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/ui/theme.h"
 
 namespace yxmp {

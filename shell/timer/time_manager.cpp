@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/store/settings_service.h"
 #include "shell/core/game_data.h"
-#include "shell/timer/play_clock_hold.h"
+#include "shell/core/play_clock_hold.h"
 
 #include <limits>
 

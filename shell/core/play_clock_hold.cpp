@@ -1,4 +1,4 @@
-#include "shell/timer/play_clock_hold.h"
+#include "shell/core/play_clock_hold.h"
 
 namespace {
 const PlayClockHold*& registered() {
