@@ -84,10 +84,9 @@ bool UrlOpener::Spawn(const std::string& program, const std::string& url) {
     return true;
 }
 
-bool UrlOpener::Open(const std::string& url) {
+bool UrlOpener::TryOpen(const std::string& url) {
     if (!IsOpenable(url)) {
         engine::log().warn("not opening '{}': only http and https addresses are opened", url);
-        PlayerNotice::Tell(kRefusedText);
         return false;
     }
     Handler h;
@@ -95,9 +94,13 @@ bool UrlOpener::Open(const std::string& url) {
         std::lock_guard lock(handlerMutex());
         h = handler();
     }
-    const bool opened = h ? h(url) : Spawn("xdg-open", url);
-    if (!opened) PlayerNotice::Tell(kNoBrowserText);
-    return opened;
+    return h ? h(url) : Spawn("xdg-open", url);
+}
+
+bool UrlOpener::Open(const std::string& url) {
+    if (TryOpen(url)) return true;
+    PlayerNotice::Tell(IsOpenable(url) ? kNoBrowserText : kRefusedText);
+    return false;
 }
 
 }  // namespace platform

@@ -25,6 +25,9 @@ public:
     // Opens `url`; false (logged, and told to the player) when it is refused
     // or cannot be started.
     static bool Open(const std::string& url);
+    // The same without telling the player, for a caller that says it itself
+    // (an advert, drawn over the toast).
+    static bool TryOpen(const std::string& url);
 
     // Replaces the system browser; an empty handler restores it.
     static void SetHandler(Handler handler);

@@ -237,7 +237,7 @@ void AdOverlay::Click() {
         clicked_ = true;
         if (hooks.clicked) hooks.clicked();
     }
-    if (!UrlOpener::Open(page)) {
+    if (!UrlOpener::TryOpen(page)) {
         if (auto* t = notice.get()) t->text = UrlOpener::IsOpenable(page) ? UrlOpener::kNoBrowserText : UrlOpener::kRefusedText;
     }
 }

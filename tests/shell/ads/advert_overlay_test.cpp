@@ -113,6 +113,7 @@ TEST(AdvertOverlayTest, PlayNowWithoutABrowserSaysSoOnTheAdvert) {
     ASSERT_TRUE(stage.app.tap("AdOverlay/Card/PlayBtn"));
     EXPECT_EQ(noBrowser.pages.size(), 1u);
     EXPECT_EQ(stage.app.text("AdOverlay/Card/Notice"), platform::UrlOpener::kNoBrowserText);
+    EXPECT_EQ(stage.app.toast(), "") << "not a second time in the toast under the advert";
     EXPECT_TRUE(stage.overlayShowing()) << "the advert stays";
 }
 
