@@ -5,16 +5,16 @@
 namespace platform {
 
 namespace {
-PlayerNotice::Handler& handler() {
+PlayerNotice::Handler& noticeHandler() {
     static PlayerNotice::Handler h;
     return h;
 }
 }  // namespace
 
-void PlayerNotice::SetHandler(Handler h) { handler() = std::move(h); }
+void PlayerNotice::SetHandler(Handler h) { noticeHandler() = std::move(h); }
 
 void PlayerNotice::Tell(const std::string& text) {
-    if (const Handler& h = handler()) h(text);
+    if (const Handler& h = noticeHandler()) h(text);
     else engine::log().warn("notice for the player (no toast to show it): {}", text);
 }
 
