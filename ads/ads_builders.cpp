@@ -5,6 +5,7 @@
 #include "platform/ads/admob_sdk.h"
 #include "platform/ads/bytedance_ad_sdk.h"
 #include "shell/core/app_settings.h"
+#include "shell/core/game_config.h"
 #include "shell/core/game_data.h"
 #include "shell/ui/theme.h"
 
@@ -23,24 +24,26 @@ using G = GameData::GameName;
 struct HouseAdCopy {
     G game;
     const char* blurb;
+    const char* page;  // the game's page on the app's web server: /kvrt/games/<page>.html
 };
 
 constexpr std::array<HouseAdCopy, 9> kHouseAds{{
-    {G::女娲补天, "补全立方体展开图，考验空间想象"},
-    {G::数值华容道, "经典滑块，最快复原数字顺序"},
-    {G::异行谜盘, "一步一格，把数字推到目标"},
-    {G::摸黑校位, "滑动行列，蒙眼也能归齐颜色"},
-    {G::旋转拼图, "旋转方块，拼出四色象限"},
-    {G::黑白迭代, "翻一格动五格，匹配目标图案"},
-    {G::黑白无双, "立体翻转，让每个方块变白"},
-    {G::数字连线, "按数字顺序连满整个棋盘"},
-    {G::方块迷途, "推动彩色方块，盖住同色星星"},
+    {G::女娲补天, "补全立方体展开图，考验空间想象", "nwbt"},
+    {G::数值华容道, "经典滑块，最快复原数字顺序", "szhrd"},
+    {G::异行谜盘, "一步一格，把数字推到目标", "yxmp"},
+    {G::摸黑校位, "滑动行列，蒙眼也能归齐颜色", "mhxw"},
+    {G::旋转拼图, "旋转方块，拼出四色象限", "xzpt"},
+    {G::黑白迭代, "翻一格动五格，匹配目标图案", "hbdd"},
+    {G::黑白无双, "立体翻转，让每个方块变白", "hbws"},
+    {G::数字连线, "按数字顺序连满整个棋盘", "szlx"},
+    {G::方块迷途, "推动彩色方块，盖住同色星星", "slidebox"},
 }};
 
 std::vector<platform::HouseAd> houseAdsOfThisCollection() {
     std::vector<platform::HouseAd> ads;
     for (const auto& copy : kHouseAds)
-        ads.push_back({ToString(copy.game), copy.blurb, theme::gameColor(static_cast<int>(copy.game))});
+        ads.push_back({ToString(copy.game), copy.blurb, theme::gameColor(static_cast<int>(copy.game)),
+                       GameConfig::Server() + "/kvrt/games/" + copy.page + ".html"});
     return ads;
 }
 

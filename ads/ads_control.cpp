@@ -86,11 +86,11 @@ bool AdsControl::Can(Kind kind) {
 bool AdsControl::CanInsert() { return Can(Kind::Insert); }
 bool AdsControl::CanReward() { return Can(Kind::Reward); }
 
-bool AdsControl::Show(Kind kind, const AdCallback& forward) {
+bool AdsControl::Show(Kind kind, const AdCallback& forward, bool grantsReward) {
     bool reward = kind == Kind::Reward;
     if (auto* umeng = CallUmeng::Instance.get()) umeng->AdGain(analyticsNumber(reward));
     return FirstThat(WeightedOrder(), [&](CallAdvert& a) {
-        if (!(reward ? a.ShowReward(forward) : a.ShowInsert(forward))) return false;
+        if (!(reward ? a.ShowReward(forward, grantsReward) : a.ShowInsert(forward))) return false;
         if (auto* umeng = CallUmeng::Instance.get()) umeng->AdShow(analyticsNumber(reward));
         return true;
     }, "showing an advert");
@@ -114,7 +114,8 @@ bool AdsControl::ShowEither(bool rewardFirst, AdCallback call) {
     Kind first = rewardFirst ? Kind::Reward : Kind::Insert;
     Kind second = rewardFirst ? Kind::Insert : Kind::Reward;
     AdCallback forward = forwardOnce(std::move(call));
-    if (Show(first, forward) || Show(second, forward)) return true;
+    // No reward follows an advert of either kind.
+    if (Show(first, forward, false) || Show(second, forward, false)) return true;
     forward("", AdvertType::None);
     return false;
 }

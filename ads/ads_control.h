@@ -40,9 +40,11 @@ public:
     bool CanReward();
     bool ShowInsert(AdCallback call);
     bool ShowReward(AdCallback call);
-    // A rewarded video, else an interstitial.
+    // A rewarded video, else an interstitial. Nothing is granted for either,
+    // so the video is shown as a plain advert that promises no reward.
     bool ShowAdvert(AdCallback call);
-    // Rewarded video first with probability ratio / 100, else interstitial first.
+    // Rewarded video first with probability ratio / 100, else interstitial
+    // first; the video promises no reward either.
     bool ShowAdvert(int ratio, AdCallback call);
     void ShowBanner(int width, int height, int pos);
     void HideBanner();
@@ -61,7 +63,8 @@ private:
     bool Can(Kind kind);
     // One show attempt of `kind` through the weighted order, then every
     // network; false when none took it. `forward` reaches the caller once.
-    bool Show(Kind kind, const AdCallback& forward);
+    // `grantsReward`: whether a rewarded video's reward follows.
+    bool Show(Kind kind, const AdCallback& forward, bool grantsReward = true);
     bool ShowEither(bool rewardFirst, AdCallback call);
     // Asks the networks of `order` that are registered, then every registered
     // network, until one takes the request; a failure is logged and ends the search.

@@ -57,11 +57,11 @@ bool CallAdmob::Ready(bool rewarded) {
     return rewarded ? s->isRewardedVideoReady() : s->isInterstitialReady();
 }
 
-bool CallAdmob::Show(bool rewarded, AdCallback c) {
+bool CallAdmob::Show(bool rewarded, AdCallback c, bool grantsReward) {
     platform::AdmobSdk* s = sdk();
     if (!s || !Ready(rewarded)) return false;
     if (!BeginShow(rewarded ? "ShowReward" : "ShowInsert", std::move(c))) return false;
-    if (rewarded) s->showRewardedVideo();
+    if (rewarded) s->showRewardedVideo(grantsReward);
     else s->showInterstitial();
     return true;
 }
@@ -69,7 +69,7 @@ bool CallAdmob::Show(bool rewarded, AdCallback c) {
 bool CallAdmob::CanInsert() { return Ready(false); }
 bool CallAdmob::CanReward() { return Ready(true); }
 bool CallAdmob::ShowInsert(AdCallback c) { return Show(false, std::move(c)); }
-bool CallAdmob::ShowReward(AdCallback c) { return Show(true, std::move(c)); }
+bool CallAdmob::ShowReward(AdCallback c, bool grantsReward) { return Show(true, std::move(c), grantsReward); }
 
 bool CallAdmob::ShowBanner(int width, int height, int pos, const std::string& bannerName) {
     if (auto* s = sdk()) s->showBannerRelative(bannerId, width, height, pos, 0, bannerName);

@@ -25,7 +25,7 @@ public:
     bool CanInsert() override;
     bool CanReward() override;
     bool ShowInsert(AdCallback call) override;
-    bool ShowReward(AdCallback call) override;
+    bool ShowReward(AdCallback call, bool grantsReward = true) override;
 
     // The SDK's event streams.
     void onInsertEvent(const std::string& eventName, const std::string& msg);
@@ -36,7 +36,7 @@ public:
 private:
     platform::AdmobSdk* sdk() const;
     bool Ready(bool rewarded);
-    bool Show(bool rewarded, AdCallback call);
+    bool Show(bool rewarded, AdCallback call, bool grantsReward = true);
     void Subscribe(platform::AdmobSdk& sdk);
     bool subscribed_ = false;
 };

@@ -26,9 +26,10 @@ public:
     virtual bool CanInsert() = 0;
     virtual bool CanReward() = 0;
     // Shows the loaded advert and keeps `call` for its result; false (and a
-    // load started) when none is loaded.
+    // load started) when none is loaded. A rewarded video shown with
+    // `grantsReward` false (nothing follows it) promises the player nothing.
     virtual bool ShowInsert(AdCallback call) = 0;
-    virtual bool ShowReward(AdCallback call) = 0;
+    virtual bool ShowReward(AdCallback call, bool grantsReward = true) = 0;
 
     void SetCallback(AdCallback call);
     // Calls the waiting callback once with (name, type) and forgets it; a

@@ -192,9 +192,9 @@ bool CallBdcsj::ShowInsert(AdCallback c) {
     return true;
 }
 
-bool CallBdcsj::ShowReward(AdCallback c) {
+bool CallBdcsj::ShowReward(AdCallback c, bool grantsReward) {
     if (!CanReward() || !BeginShow("ShowReward", std::move(c))) return false;
-    rewardVideoAd->ShowRewardVideoAd();  // kept until the next load starts
+    rewardVideoAd->ShowRewardVideoAd(grantsReward);  // kept until the next load starts
     return true;
 }
 

@@ -37,7 +37,7 @@ public:
     bool CanInsert() override;
     bool CanReward() override;
     bool ShowInsert(AdCallback call) override;
-    bool ShowReward(AdCallback call) override;
+    bool ShowReward(AdCallback call, bool grantsReward = true) override;
 
     void LoadBannerAd();
     void LoadFullScreenVideoAd();

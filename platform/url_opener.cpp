@@ -1,6 +1,7 @@
 #include "platform/url_opener.h"
 
 #include "engine/core/log.h"
+#include "platform/player_notice.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -83,7 +84,7 @@ bool UrlOpener::Spawn(const std::string& program, const std::string& url) {
     return true;
 }
 
-bool UrlOpener::Open(const std::string& url) {
+bool UrlOpener::TryOpen(const std::string& url) {
     if (!IsOpenable(url)) {
         engine::log().warn("not opening '{}': only http and https addresses are opened", url);
         return false;
@@ -93,8 +94,13 @@ bool UrlOpener::Open(const std::string& url) {
         std::lock_guard lock(handlerMutex());
         h = handler();
     }
-    if (h) return h(url);
-    return Spawn("xdg-open", url);
+    return h ? h(url) : Spawn("xdg-open", url);
+}
+
+bool UrlOpener::Open(const std::string& url) {
+    if (TryOpen(url)) return true;
+    PlayerNotice::Tell(IsOpenable(url) ? kNoBrowserText : kRefusedText);
+    return false;
 }
 
 }  // namespace platform

@@ -79,10 +79,8 @@ void Panel3Script::XYBClick() {
     // Stored before anything changes: teen mode never comes on without a stored password.
     if (!storeNewPassWord(pass1, pass2, errorText)) return;
     GameConfig::StarQSN();
-    if (auto* p = fcmPanels()) {
-        p->InitUI();
-        p->ShowPanel8(true);
-    }
+    // The refresh shows the time left, or at night the lock straight away.
+    if (auto* p = fcmPanels()) p->InitUI();
 }
 
 void Panel3Script::CloseClick() {
@@ -225,7 +223,14 @@ void Panel7Script::FindMMClick() {
 }
 
 void Panel7Script::CloseClick() {
-    if (auto* p = fcmPanels()) p->ShowPanel7(false);
+    auto* p = fcmPanels();
+    if (!p) return;
+    // The lock covers the game until the password (or the morning) lifts it.
+    if (p->LockDue()) {
+        setLine(errorText, FCM::kLockStaysText);
+        return;
+    }
+    p->ShowPanel7(false);
 }
 
 // Panel8 -------------------------------------------------------------------

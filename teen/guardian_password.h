@@ -13,6 +13,8 @@ inline const std::string kTooShortText = "密码长度不够，请输入4位数!
 inline const std::string kMismatchText = "两次密码不一致，请重新输入!";
 inline const std::string kWrongOldText = "旧密码输入错误，请重新输入!";
 inline const std::string kWrongText = "密码错误，请重新输入!";
+// The lock's close button while the lock is due: only the password lifts it.
+inline const std::string kLockStaysText = "时间锁未解除，需监护人输入密码";
 // Shown only when the password cannot be hashed (no memory): nothing is stored.
 inline const std::string kNotSavedText = "密码保存失败，请重试!";
 

@@ -9,7 +9,12 @@
 
 engine::Ref<PanelControy> PanelControy::nInstace;
 
-void PanelControy::awake() { nInstace.reset(this); }
+void PanelControy::awake() {
+    nInstace.reset(this);
+    PlayClockHold::Register(this);
+}
+
+void PanelControy::onDestroy() { PlayClockHold::Unregister(this); }
 
 // The first refresh waits for the first frame, when every part of the
 // overlay (and the clock the program runs with) is in place.
@@ -24,7 +29,11 @@ void PanelControy::InitUI() {
         ShowPanel1(true);
         return;
     }
-    if (TimeJud::isNight()) return;  // the lock comes with the next counted second
+    if (LockDue()) {
+        // At once: no notice of time left that the next second takes back.
+        ShowPanel7(true);
+        return;
+    }
     if (auto* timer = GetTimeJud()) timer->isStar = true;
     ShowPanel8(true);
 }
@@ -53,8 +62,18 @@ void PanelControy::ShowPanel6(bool isShow) { showPanel(Panel6, isShow); }
 
 void PanelControy::ShowPanel7(bool isShow) {
     if (isShow && Panel7 && Panel7->activeSelf()) return;
+    if (!isShow && LockDue()) return;  // only lifting it hides it
     showPanel(Panel7, isShow);
 }
+
+bool PanelControy::LockDue() {
+    if (isFCMPattern != 1) return false;
+    if (TimeJud::isNight()) return true;
+    TimeJud* timer = GetTimeJud();
+    return timer && GameConfig::todayOnlineTime < timer->UsedToday();
+}
+
+bool PanelControy::HoldsPlayClock() const { return Panel7 && Panel7->activeInHierarchy(); }
 
 void PanelControy::ShowPanel8(bool isShow) {
     showPanel(Panel8, isShow);
@@ -96,5 +115,6 @@ void PanelControy::ReturnBtn() {
 }
 
 void PanelControy::HidAllPanel() {
-    for (auto* panel : {&Panel1, &Panel2, &Panel3, &Panel7, &Panel8}) HidObj(panel->get());
+    for (auto* panel : {&Panel1, &Panel2, &Panel3, &Panel8}) HidObj(panel->get());
+    if (!LockDue()) HidObj(Panel7.get());
 }

@@ -4,9 +4,12 @@
 // 5 changing the password, 6 turning it off, 7 the lock, 8 the
 // remaining-time notice), the help popup, the teen-mode button
 // PanelNSNBtn, and the back stack of the panels in the order shown.
+// The lock (Panel7) stays up while it is due, whatever asks to hide it, and
+// while it covers a game that game's play clock stands still (PlayClockHold).
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/feedback/panel_ts_script.h"
 
 #include <cstdint>
@@ -15,7 +18,7 @@
 
 class TimeJud;
 
-class PanelControy : public engine::Component {
+class PanelControy : public engine::Component, public PlayClockHold {
 public:
     static engine::Ref<PanelControy> nInstace;
     static inline const std::string isFCMPatternName = "FCMPattern";
@@ -52,11 +55,18 @@ public:
     void ShowObj(engine::GameObject* obj);  // show, and move to the top of the back stack
     void HidObj(engine::GameObject* obj);   // hide; the stack is left as it is
     void ReturnBtn();                       // back: the bottom entry always stays
-    void HidAllPanel();                     // hides panels 1, 2, 3, 7 and 8
+    void HidAllPanel();                     // hides panels 1, 2, 3, 7 (unless due) and 8
+
+    // Teen mode is on and it is night, or today's allowance is used up: only
+    // the guardian's password (or the morning) lifts the lock.
+    bool LockDue();
+    // The lock is on screen.
+    bool HoldsPlayClock() const override;
 
 protected:
     void awake() override;
     void start() override;
+    void onDestroy() override;
 
 private:
     void showPanel(engine::Ref<engine::GameObject>& panel, bool isShow);

@@ -51,11 +51,10 @@ void OverControl::ShowOverPanel() {
 
     const std::string id = kGame.bestTimeId;
     const int level = SizeLevel(n);
-    const int old = DataSave::GetBestTime(id, level);
-    const bool usable = old >= 3;
-    const int value1 = usable ? n : 0, value2 = usable ? old : 0;
     DataSave::SetMaxLeve(kGame.maxLevelId, level);
-    DataSave::SetBestTime(id, level, nTime);
+    const int best = DataSave::SetBestTime(id, level, nTime);  // the best including this contest
+    const bool usable = best >= 3;
+    const int value1 = usable ? n : 0, value2 = usable ? best : 0;
     RankControl* rank = RankControl::Instance.get();
     if (!rank) {
         engine::log().warn("摸黑校位: no leaderboard client; the result ({}, {}) is not submitted", value1, value2);

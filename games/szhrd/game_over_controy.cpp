@@ -32,11 +32,10 @@ void GameOverControy::ShowGameOver(bool isShow) {
 
     const int level = LevelOf(n);
     const bool ranked = n >= 3 && n <= 8;
-    const int before = ranked ? DataSave::GetBestTime(kGame.bestTimeId, level) : 0;  // read before anything is written
     DataSave::SetMaxLeve(kGame.maxLevelId, level);
-    DataSave::SetBestTime(kGame.bestTimeId, level, best);
+    const int stored = DataSave::SetBestTime(kGame.bestTimeId, level, best);  // the best including this game
     if (RankControl* rank = RankControl::Instance.get()) {
-        if (ranked && before >= 3) rank->Save(kGame.number(), n, before);
+        if (ranked && stored >= 3) rank->Save(kGame.number(), n, stored);
         else rank->Save(kGame.number(), 0, 0);
     }
 }

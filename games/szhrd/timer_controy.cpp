@@ -5,6 +5,7 @@
 #include "engine/store/settings_service.h"
 #include "games/szhrd/game_controy.h"
 #include "games/szhrd/szhrd_identity.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/timer/time_manager.h"
 
 #include <limits>
@@ -66,7 +67,7 @@ void TimerControy::ShowTimer(int n) {
 std::string TimerControy::TImeConversion(int seconds) { return TimeManager::TImeConversion(seconds); }
 
 void TimerControy::update() {
-    if (!isStar) return;
+    if (!isStar || PlayClockHold::Held()) return;  // not under the teen-mode lock
     mTimeJud += world().time().deltaTime;
     if (mTimeJud > 1.0f) {
         const GameControy* game = GameControy::nInstace.get();

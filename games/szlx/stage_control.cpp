@@ -18,6 +18,7 @@
 #include "games/szlx/stage_creater.h"
 #include "games/szlx/stage_file.h"
 #include "games/szlx/szlx_identity.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/play/level_files.h"
 
 #include <algorithm>
@@ -223,7 +224,7 @@ void StageControl::reach(ItemData& next) {
 }
 
 void StageControl::update() {
-    use_time += world().time().deltaTime;
+    if (!PlayClockHold::Held()) use_time += world().time().deltaTime;  // not under the teen-mode lock
     auto* events = world().system<engine::EventSystem>();
     if (!events) return;
     // A press that begins in the frame of the last release picks anew.

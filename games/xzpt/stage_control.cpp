@@ -7,6 +7,7 @@
 #include "games/xzpt/data_handler.h"
 #include "games/xzpt/game_control.h"
 #include "games/xzpt/rotate_control.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/feedback/not_panel_anima.h"
 #include "shell/play/colour_symbols.h"
 
@@ -154,7 +155,7 @@ void StageControl::update() {
     if (map_index == 0 || passed_) return;
     const engine::Text* clock = time_text.get();
     if (!clock || !clock->gameObject().activeInHierarchy()) return;  // the stage screen is not showing
-    use_time += world().time().deltaTime;
+    if (!PlayClockHold::Held()) use_time += world().time().deltaTime;  // not under the teen-mode lock
     RefreshClock();
 }
 

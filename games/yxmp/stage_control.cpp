@@ -8,6 +8,7 @@
 #include "games/yxmp/data_handler.h"
 #include "games/yxmp/game_control.h"
 #include "games/yxmp/opr_item.h"
+#include "shell/core/play_clock_hold.h"
 #include "shell/ui/theme.h"
 
 namespace yxmp {
@@ -50,7 +51,9 @@ void RegisterCellTemplate(engine::World& world) {
 
 void StageControl::awake() { Instance.reset(this); }
 
-void StageControl::update() { use_time += world().time().deltaTime; }
+void StageControl::update() {
+    if (!PlayClockHold::Held()) use_time += world().time().deltaTime;  // not under the teen-mode lock
+}
 
 void StageControl::DelMap() {
     for (const auto& item : item_list)

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/url_opener.h"
 
 #include <cmath>
 
@@ -92,6 +93,7 @@ void buildFullScreen(AdOverlay& overlay, const HouseAd& ad, const std::string& n
     overlayButton(c, "PlayBtn", "立即体验", {0, -280}, {320, 96}, kType, ad.color, [ref] {
         if (auto* o = ref.get()) o->Click();
     });
+    overlay.notice.reset(&overlayText(c, "Notice", "", {0, -360}, {540, 44}, 24, kType));
 
     overlay.countdown.reset(&overlayText(root, "Countdown", "", {0, -480}, {640, 50}, 28, kTypeMuted));
     auto& close = overlayButton(root, "CloseBtn", "关闭", {280, 590}, {140, 64}, Color::rgb(0xFFFFFF, 0.18f),
@@ -135,6 +137,7 @@ AdOverlay& OpenAdOverlay(engine::World& world, AdOverlayKind kind, const HouseAd
     world.keepOnLoad(root);
     auto& overlay = root.addComponent<AdOverlay>();
     overlay.kind = kind;
+    overlay.page = ad.page;
     overlay.hooks = std::move(hooks);
     overlay.scripted = scripted;
     if (banner) buildBanner(overlay, ad, network);
@@ -163,14 +166,15 @@ void AdOverlay::actOut(ShowOutcome outcome) {
     case ShowOutcome::CloseEarly:
     case ShowOutcome::Close: break;
     }
-    elapsed_ = std::max(elapsed_, kInterstitialLockSeconds);  // a script does not wait for the close button
+    elapsed_ = std::max(elapsed_, lockSeconds());  // a script does not wait for the close button
     Close();
 }
 
 void AdOverlay::update() {
     if (done_) return;
     elapsed_ += world().time().deltaTime;
-    if (kind == AdOverlayKind::Rewarded && !completed_ && elapsed_ >= kRewardSeconds) complete();
+    const bool video = kind == AdOverlayKind::Rewarded || kind == AdOverlayKind::Video;
+    if (video && !completed_ && elapsed_ >= kRewardSeconds) complete();
     refresh();
     if (auto* events = world().system<engine::EventSystem>(); events && kind != AdOverlayKind::Banner &&
                                                               events->keyPressedFor(*this, "Escape"))
@@ -183,16 +187,33 @@ void AdOverlay::complete() {
     if (hooks.completed) hooks.completed();
 }
 
+float AdOverlay::lockSeconds() const {
+    switch (kind) {
+    case AdOverlayKind::Interstitial: return kInterstitialLockSeconds;
+    case AdOverlayKind::Video: return kRewardSeconds;
+    case AdOverlayKind::Rewarded:
+    case AdOverlayKind::Banner: break;
+    }
+    return 0;
+}
+
 void AdOverlay::refresh() {
     auto whole = [](float seconds) { return std::to_string(static_cast<int>(std::ceil(std::max(0.0f, seconds)))); };
-    switch (kind) {
-    case AdOverlayKind::Interstitial: {
-        bool locked = elapsed_ < kInterstitialLockSeconds;
+    const float left = lockSeconds() - elapsed_;
+    const bool locked = left > 0;
+    auto lockCloseButton = [&] {
         if (auto* b = closeButton.get()) b->setInteractable(!locked);
-        if (auto* l = closeLabel.get()) l->text = locked ? whole(kInterstitialLockSeconds - elapsed_) : "关闭";
-        if (auto* t = countdown.get()) t->text = locked ? whole(kInterstitialLockSeconds - elapsed_) + " 秒后可关闭" : "";
+        if (auto* l = closeLabel.get()) l->text = locked ? whole(left) : "关闭";
+    };
+    switch (kind) {
+    case AdOverlayKind::Interstitial:
+        lockCloseButton();
+        if (auto* t = countdown.get()) t->text = locked ? whole(left) + " 秒后可关闭" : "";
         break;
-    }
+    case AdOverlayKind::Video:
+        lockCloseButton();
+        if (auto* t = countdown.get()) t->text = locked ? "广告 · " + whole(left) + " 秒后可关闭" : "广告 · 可以关闭";
+        break;
     case AdOverlayKind::Rewarded:
         if (auto* t = countdown.get())
             t->text = completed_ ? "奖励已获得，可以关闭" : whole(kRewardSeconds - elapsed_) + " 秒后获得奖励，现在关闭将没有奖励";
@@ -203,16 +224,22 @@ void AdOverlay::refresh() {
 
 void AdOverlay::Close() {
     if (done_) return;
-    if (kind == AdOverlayKind::Interstitial && elapsed_ < kInterstitialLockSeconds) return;
+    if (elapsed_ < lockSeconds()) return;
     done_ = true;
     if (hooks.closed) hooks.closed(completed_);
     world().destroy(gameObject());
 }
 
 void AdOverlay::Click() {
-    if (done_ || clicked_) return;
-    clicked_ = true;
-    if (hooks.clicked) hooks.clicked();
+    if (done_) return;
+    // The network hears of the first click; every tap opens the page.
+    if (!clicked_) {
+        clicked_ = true;
+        if (hooks.clicked) hooks.clicked();
+    }
+    if (!UrlOpener::TryOpen(page)) {
+        if (auto* t = notice.get()) t->text = UrlOpener::IsOpenable(page) ? UrlOpener::kNoBrowserText : UrlOpener::kRefusedText;
+    }
 }
 
 void AdOverlay::Dismiss() {

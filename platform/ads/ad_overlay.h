@@ -7,7 +7,12 @@
 //   rewarded:     a full-screen video with a kRewardSeconds countdown; when it
 //                 runs out the video has played to its end; closing before
 //                 that earns nothing
+//   video:        the same video shown where no reward follows (an advert
+//                 between levels): it promises nothing, says it is an
+//                 advert, and its close button works after kRewardSeconds
 //   banner:       a strip at the bottom with a dislike button
+// The advert's button (the banner's strip) opens the advertised game's page
+// in the browser; when there is none, the overlay says so in its notice line.
 // A scripted outcome is acted out on the overlay's first frame instead of
 // waiting for the player. A full-screen overlay holds the keys while it is
 // up; Escape works as its close button.
@@ -23,7 +28,7 @@
 
 namespace platform {
 
-enum class AdOverlayKind { Interstitial, Rewarded, Banner };
+enum class AdOverlayKind { Interstitial, Rewarded, Video, Banner };
 
 // What the overlay tells its network; each is called at most once, and
 // `closed` last (with whether the video played to its end).
@@ -50,6 +55,8 @@ public:
     engine::Ref<engine::Text> countdown;
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Text> closeLabel;
+    engine::Ref<engine::Text> notice;  // says when the page cannot be opened
+    std::string page;                  // the advertised game's page
 
     // The player's close (or dislike, for a banner).
     void Close();
@@ -62,6 +69,9 @@ public:
 protected:
     void start() override;
     void update() override;
+
+    // Seconds the close button stays locked after the advert opens.
+    float lockSeconds() const;
 
 private:
     void refresh();

@@ -34,11 +34,13 @@ struct AdNetworkSettings {
     bool off = false;               // every load fails: adverts switched off
 };
 
-// What a house advert shows: one puzzle of this collection.
+// What a house advert shows: one puzzle of this collection, and the page
+// about it (an http address) that its button opens.
 struct HouseAd {
     std::string title;
     std::string blurb;
     engine::Color color;
+    std::string page = {};
 };
 
 // One call the app made on a network, its arguments as texts.

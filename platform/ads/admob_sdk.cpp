@@ -31,7 +31,7 @@ void AdmobSdk::loadRewardedVideo(const std::string& unitId) {
     loadFullScreen(AdKind::Rewarded, rewarded_, rewardedVideoEventHandler);
 }
 
-void AdmobSdk::showFullScreen(AdKind kind, State& state, Stream& stream) {
+void AdmobSdk::showFullScreen(AdKind kind, State& state, Stream& stream, AdOverlayKind look) {
     if (state != State::Ready) {
         emit(stream, "onAdFailedToShow", "no advert is ready");
         return;
@@ -50,18 +50,19 @@ void AdmobSdk::showFullScreen(AdKind kind, State& state, Stream& stream) {
         emit(stream, "onRewarded", "10,金币");
     };
     hooks.closed = [this, &stream](bool) { emit(stream, "onAdClosed"); };
-    OpenAdOverlay(simulation_.world(), rewarded ? AdOverlayKind::Rewarded : AdOverlayKind::Interstitial,
-                  simulation_.nextHouseAd(), kNetworkLabel, std::move(hooks), simulation_.takeShowOutcome(kind));
+    OpenAdOverlay(simulation_.world(), look, simulation_.nextHouseAd(), kNetworkLabel, std::move(hooks),
+                  simulation_.takeShowOutcome(kind));
 }
 
 void AdmobSdk::showInterstitial() {
     simulation_.record("showInterstitial");
-    showFullScreen(AdKind::Interstitial, interstitial_, interstitialEventHandler);
+    showFullScreen(AdKind::Interstitial, interstitial_, interstitialEventHandler, AdOverlayKind::Interstitial);
 }
 
-void AdmobSdk::showRewardedVideo() {
-    simulation_.record("showRewardedVideo");
-    showFullScreen(AdKind::Rewarded, rewarded_, rewardedVideoEventHandler);
+void AdmobSdk::showRewardedVideo(bool promisesReward) {
+    simulation_.record("showRewardedVideo", promisesReward ? std::vector<std::string>{} : std::vector<std::string>{"no reward"});
+    showFullScreen(AdKind::Rewarded, rewarded_, rewardedVideoEventHandler,
+                   promisesReward ? AdOverlayKind::Rewarded : AdOverlayKind::Video);
 }
 
 // A banner loads when asked to show and appears once it has filled.

@@ -52,7 +52,8 @@ public:
     void showInterstitial();
     void loadRewardedVideo(const std::string& unitId);
     bool isRewardedVideoReady() const { return rewarded_ == State::Ready; }
-    void showRewardedVideo();
+    // `promisesReward` false: the video says it is an advert, not a reward.
+    void showRewardedVideo(bool promisesReward = true);
 
     void showBannerRelative(const std::string& unitId, int width, int height, int position, int marginY,
                             const std::string& instanceName);
@@ -70,7 +71,7 @@ private:
 
     void emit(Stream& stream, std::string name, std::string message = "");
     void loadFullScreen(AdKind kind, State& state, Stream& stream);
-    void showFullScreen(AdKind kind, State& state, Stream& stream);
+    void showFullScreen(AdKind kind, State& state, Stream& stream, AdOverlayKind look);
     void showStrip(AdKind kind, Stream& stream, const std::string& instanceName);
     void removeStrip(const std::string& instanceName);
 

@@ -69,9 +69,9 @@ void FullScreenVideoAd::ShowFullScreenVideoAd() {
                   videoHooks(sim, interaction_), sim.takeShowOutcome(AdKind::Interstitial));
 }
 
-void RewardVideoAd::ShowRewardVideoAd() {
+void RewardVideoAd::ShowRewardVideoAd(bool promisesReward) {
     AdSimulation& sim = sdk_.simulation();
-    sim.record("ShowRewardVideoAd");
+    sim.record("ShowRewardVideoAd", promisesReward ? std::vector<std::string>{} : std::vector<std::string>{"no reward"});
     auto l = interaction_;
     AdOverlayHooks hooks = videoHooks(sim, l);
     hooks.completed = [&sim, l, name = slot_.rewardName, amount = slot_.rewardAmount] {
@@ -81,8 +81,8 @@ void RewardVideoAd::ShowRewardVideoAd() {
             l->OnRewardVerify(true, amount, name);
         });
     };
-    OpenAdOverlay(sim.world(), AdOverlayKind::Rewarded, sim.nextHouseAd(), BytedanceAdSdk::kNetworkLabel,
-                  std::move(hooks), sim.takeShowOutcome(AdKind::Rewarded));
+    OpenAdOverlay(sim.world(), promisesReward ? AdOverlayKind::Rewarded : AdOverlayKind::Video, sim.nextHouseAd(),
+                  BytedanceAdSdk::kNetworkLabel, std::move(hooks), sim.takeShowOutcome(AdKind::Rewarded));
 }
 
 void ExpressAd::ShowExpressAd(AndroidActivity* activity, std::shared_ptr<IExpressAdInteractionListener> play,

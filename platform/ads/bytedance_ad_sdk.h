@@ -121,7 +121,9 @@ public:
     RewardVideoAd(BytedanceAdSdk& sdk, AdSlot slot) : sdk_(sdk), slot_(std::move(slot)) {}
     void SetRewardAdInteractionListener(std::shared_ptr<IRewardAdInteractionListener> l) { interaction_ = std::move(l); }
     void SetDownloadListener(std::shared_ptr<IAppDownloadListener> l) { download_ = std::move(l); }
-    void ShowRewardVideoAd();
+    // `promisesReward` false: the app grants nothing for it, and the video
+    // says it is an advert instead of counting down to a reward.
+    void ShowRewardVideoAd(bool promisesReward = true);
 
 private:
     BytedanceAdSdk& sdk_;

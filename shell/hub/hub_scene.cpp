@@ -5,8 +5,10 @@
 #include "analytics/um_time_tj.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "platform/player_notice.h"
 #include "shell/core/app_settings.h"
 #include "shell/feedback/feedback_widgets.h"
+#include "shell/feedback/not_panel_anima.h"
 #include "shell/hub/not_destroy.h"
 #include "shell/hub/scene_load.h"
 #include "shell/hub/startup.h"
@@ -161,6 +163,7 @@ void BuildPersistentRoot(engine::World& world) {
 
     BuildUpperCanvas(root, notDestroy);
     BuildToast(root);  // last, so a toast floats over every panel
+    platform::PlayerNotice::SetHandler(&NotPanelAnima::Show);  // what the platform cannot do, said in the toast
 }
 
 void BuildHubScene(engine::World& world) {

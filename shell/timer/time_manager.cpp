@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/store/settings_service.h"
 #include "shell/core/game_data.h"
+#include "shell/core/play_clock_hold.h"
 
 #include <limits>
 
@@ -77,7 +78,8 @@ std::string TimeManager::TImeConversion(int nTime) {
 }
 
 void TimeManager::update() {
-    if (!isStar) return;
+    // Time under a cover (the teen-mode lock) is not play: nothing gathers.
+    if (!isStar || PlayClockHold::Held()) return;
     mTimeJud += world().time().deltaTime;
     if (mTimeJud > 1.0f) {
         const int game = currentGame();

@@ -4,8 +4,10 @@
 // second to the count of the game being played (GameData::dicGame), stored
 // and flushed under "time" + game number so the game can read it at any
 // moment, and shows the count in the game's text. At most one second is
-// counted per frame; the surplus waits for later frames. It also keeps a best
-// time per level of the current game ("<game name>OptimalTime<level>").
+// counted per frame; the surplus waits for later frames. While something
+// covers the game (PlayClockHold, the teen-mode lock) nothing is gathered.
+// It also keeps a best time per level of the current game
+// ("<game name>OptimalTime<level>").
 //
 // One sits in each game scene that uses it; games reach it through nInstace
 // (the latest created wins).

@@ -4,10 +4,7 @@
 
 namespace slidebox {
 
-void MenuEvents::BtnRateYes() {
-    OnBtnRateYes.Fire();
-    BtnHub();
-}
+void MenuEvents::BtnRateYes() { OnBtnRateYes.Fire(); }
 
 void MenuEvents::BtnHub() {
     if (play::HubExit* exit = hubExit.get()) exit->Leave();

@@ -44,12 +44,12 @@ public:
     void BtnNextLevel() { OnBtnNextLevel.Fire(); }
     void BtnSelectLevel() { OnBtnSelectLevel.Fire(); }
     void BtnLevelLoad(const std::string& text) { OnBtnLevelLoad.Fire(text); }
-    // Tells the rating screen (which opens the store page and stops asking),
-    // then returns to the hub.
+    // Tells the rating screen, which opens the store page, stops asking and
+    // goes back to the level-complete screen.
     void BtnRateYes();
     // Back to the hub through the scene's HubExit, once however often it is
-    // asked before the scene changes: the level list's hub button and the
-    // rating's yes (Escape reaches the same HubExit by itself).
+    // asked before the scene changes: the level list's hub button (Escape
+    // reaches the same HubExit by itself).
     void BtnHub();
 
     engine::Ref<play::HubExit> hubExit;  // set by the scene

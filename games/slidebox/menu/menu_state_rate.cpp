@@ -24,7 +24,8 @@ void MenuStateRate::ResponseYes() {
         if (!url.empty()) platform::UrlOpener::Open(url);
         else engine::log().warn("MenuStateRate: no store address for this platform");
     }
-    // The yes button goes on to the hub; this screen stays until the scene ends.
+    // Back to the level-complete screen, as the other answers go.
+    menuHandler.ChangeState(MenuStates::LevelComplete);
 }
 
 void MenuStateRate::ResponseLater() {

@@ -1,7 +1,8 @@
 #pragma once
 // The achievements and leaderboards buttons of the level list. On this
-// platform both only report the achievements (which stores the completions
-// count last reported); showing the game centre's pages does nothing.
+// platform both report the achievements (which stores the completions count
+// last reported); the game centre's page they ask for answers with a notice
+// that the platform has none.
 #include "engine/di/signal.h"
 #include "games/slidebox/social/leader_board_settings.h"
 #include "shell/play/subscription.h"

@@ -3,6 +3,7 @@
 // iPhone builds send anything; every build remembers the completions count
 // it last reported.
 #include "games/slidebox/social/leader_board_settings.h"
+#include "platform/game_center/game_center_service.h"
 
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ public:
     // Marks the id unlocked once the progress reaches 100 %.
     static void ReportProgressIOS(const std::string& id, double percantage);
 
-    static void ShowLeaderboard() {}
-    static void ShowAchievments() {}
+    // The game centre's pages (a notice where the platform has none).
+    static void ShowLeaderboard() { platform::GameCenterService::ShowLeaderboard(""); }
+    static void ShowAchievments() { platform::GameCenterService::ShowAchievements(); }
     static void ResetAchievements() {}
     static void IncrementAchievs() {}
     static void UnlockAchievAndroid() {}

@@ -1,6 +1,6 @@
-// Contest results on the real leaderboard server: each contest sends the
-// best time stored before it, (n, old), or (0, 0) while that was under 3 s,
-// stores the better time, and shows the rank the server answers.
+// Contest results on the real leaderboard server: each contest stores the
+// better time and sends the best stored with it, (n, best), or (0, 0) while
+// that is under 3 s, and shows the rank the server answers.
 #include "games/mhxw/game_controy.h"
 #include "platform/device_id.h"
 #include "shell/timer/time_manager.h"
@@ -39,11 +39,11 @@ void PassContest(MhxwStage& stage, const std::string& button, int n, int seconds
 }
 
 // The server holds (8, 200), (8, 275) and (8, 400) of others. Stored bests
-// of 1 s (4 × 4) and 2 s (6 × 6) count as none: those contests send zeros,
-// which the server does not rank; had they sent (4, 1) or (6, 2) the device
-// would rank 4th. The first 8 × 8 contest sends zeros too, the second
-// (8, 300), third behind 200 and 275 ((8, 250) would be second).
-TEST(MhxwSubmissionTest, EachContestSendsTheBestTimeStoredBeforeIt) {
+// of 1 s (4 × 4) and 2 s (6 × 6) stay the best and count as none: those
+// contests send zeros, which the server does not rank; had they sent (4, 1)
+// or (6, 2) the device would rank 4th. The first 8 × 8 contest sends
+// (8, 300), third behind 200 and 275, the second (8, 250), second.
+TEST(MhxwSubmissionTest, EachContestSendsTheBestTimeStoredWithIt) {
     testing_support::TempDir serverDir;
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
@@ -67,8 +67,8 @@ TEST(MhxwSubmissionTest, EachContestSendsTheBestTimeStoredBeforeIt) {
     const Case cases[] = {
         {"bs4Btn", 4, 100, "暂无排名", "BestScore_4_1", 1},
         {"bs6Btn", 6, 100, "暂无排名", "BestScore_4_2", 2},
-        {"bs8Btn", 8, 300, "暂无排名", "BestScore_4_3", 300},
-        {"bs8Btn", 8, 250, "全国:第 3名", "BestScore_4_3", 250},
+        {"bs8Btn", 8, 300, "全国:第 3名", "BestScore_4_3", 300},
+        {"bs8Btn", 8, 250, "全国:第 2名", "BestScore_4_3", 250},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " in " + std::to_string(c.seconds) + " s");
@@ -79,7 +79,7 @@ TEST(MhxwSubmissionTest, EachContestSendsTheBestTimeStoredBeforeIt) {
     }
     EXPECT_EQ(stage.storedInt("MaxLeve4"), 3);
     const std::string rank = server.rankOf(4, platform::DeviceId::Get());
-    EXPECT_NE(rank.find("\"country\":3"), std::string::npos) << rank;
+    EXPECT_NE(rank.find("\"country\":2"), std::string::npos) << rank;
 }
 
 }  // namespace mhxw_submission_test

@@ -1,11 +1,11 @@
 // Solving a board: a seeded 3 × 3 deal played with the solver's taps shows
 // the result panel, clears the clock and the save, keeps the best time and
 // the records under "2", asks for an advert, and submits the best time stored
-// before this game to the real leaderboard server: (0, 0) the first time,
-// (3, b) the second. Next on 8 × 8 stays 8 × 8; Restart clears time and save.
+// with this game to the real leaderboard server: (3, b) from the first solve
+// on, a slower one sending the best it kept. Next on 8 × 8 stays 8 × 8;
+// Restart clears time and save.
 #include "games/szhrd/game_over_controy.h"
 #include "games/szhrd/timer_controy.h"
-#include "platform/device_id.h"
 #include "tests/games/szhrd/support/szhrd_stage.h"
 #include "tests/support/leaderboard_waits.h"
 #include "tests/support/servers/puzzle_server_process.h"
@@ -32,7 +32,7 @@ void SolveThreeByThree(SzhrdStage& stage) {
 
 int AdvertRequests(SzhrdStage& stage) { return static_cast<int>(stage.events("AdGain").size()); }
 
-TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTheEarlierBest) {
+TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTheBest) {
     testing_support::TempDir serverDir;
     testing_support::PuzzleServerProcess server(serverDir.path());
     ASSERT_GT(server.port(), 0) << server.log();
@@ -64,14 +64,13 @@ TEST(SzhrdResultFlowTest, ASolvedBoardShowsTheResultStoresTheRecordsAndSubmitsTh
     stage.app().wait(2);
     EXPECT_EQ(stage.storedInt("time3"), 0) << "the clock stopped";
 
-    // The first solve of the size submitted (0, 0): nothing to rank.
+    // The first solve of the size is ranked at once: the only player.
     testing_support::WaitForRequests(stage.app());
-    const std::string device = platform::DeviceId::Get();
-    EXPECT_NE(server.rankOf(2, device).find("\"country\":0"), std::string::npos);
+    EXPECT_TRUE(testing_support::DeviceRanked(stage.app(), server, 2, 1));
 
-    // Others around the first time; a second, slower solve submits (3, first):
-    // only (4, 1000) and (3, first − 1) rank above it, while its own time would
-    // rank below (3, first + 1).
+    // Others around the first time; a second, slower solve submits the kept
+    // best (3, first): only (4, 1000) and (3, first − 1) rank above it, while
+    // its own time would rank below (3, first + 1).
     ASSERT_TRUE(server.seedResults(2, {{"better-a", 4, 1000}, {"better-b", 3, first - 1},
                                        {"worse-a", 3, first + 1}, {"worse-b", 2, 1}}))
         << server.log();

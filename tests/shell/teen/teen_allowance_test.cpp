@@ -37,13 +37,9 @@ TEST_F(TeenAllowance, SecondFiveThousandFourHundredIsAllowedTheNextLocks) {
               "今日你已累计使用1.50小时。根据青少年模式规则，今日无法继续使用，或由监护人输入密码后继续使用，合理安排使用时间。");
     EXPECT_TRUE(app->active("FCM_Canvas/Panel7/YZBtn"));
     EXPECT_FALSE(app->active("FCM_Canvas/Panel7/GBBtn"));
-    // Locked, the count stands still; closing the lock brings it back within a second.
+    // Locked, the count stands still.
     CountSecond(*app);
     EXPECT_EQ(Counted(), 5401);
-    ASSERT_TRUE(app->tap("FCM_Canvas/Panel7/CloseBtn"));
-    EXPECT_FALSE(app->active(kLock));
-    CountSecond(*app);
-    EXPECT_TRUE(app->active(kLock));
 }
 
 TEST_F(TeenAllowance, SaturdayAndSundayAllowTheSameDay) {
@@ -128,8 +124,9 @@ TEST_F(TeenAllowance, TheLockSurvivesARestartWithTheSameData) {
     auto second = StartTeenApp({.dataDir = &data.path()});
     second->frames(1);
     EXPECT_FALSE(second->active("FCM_Canvas/Panel1"));  // teen mode is still on
-    EXPECT_TRUE(second->active(kNotice));
-    EXPECT_EQ(second->text("FCM_Canvas/Panel8/TimeText"), "今日剩余游戏时长:0.00小时");
+    // The lock at once, with no notice of time left first.
+    EXPECT_TRUE(second->active(kLock));
+    EXPECT_FALSE(second->active(kNotice));
     CountSecond(*second);
     EXPECT_TRUE(second->active(kLock));
     // And the stored password still opens it.
