@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "games/szlx/game_control.h"
+#include "games/szlx/stage_control.h"
 #include "shell/feedback/not_panel_anima.h"
 
 namespace szlx {
@@ -37,6 +38,9 @@ void PassControl::OnHomeClick() {
     if (GameControl* game = GameControl::Instance.get()) game->HomeHandle();
 }
 
-void PassControl::OnHideClick() { gameObject().setActive(false); }
+void PassControl::OnHideClick() {
+    gameObject().setActive(false);
+    if (StageControl* stage = StageControl::Instance.get()) stage->OfferResult();
+}
 
 }  // namespace szlx

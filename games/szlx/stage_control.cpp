@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_colliders.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "games/szlx/game_control.h"
 #include "games/szlx/game_storer.h"
 #include "games/szlx/item_data.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace szlx {
 
@@ -41,6 +43,7 @@ void StageControl::Show(int stage) {
     if (engine::GameObject* edit = EditButton.get()) edit->setActive(game && game->IsDebug);
     use_time = 0;
     Clear();
+    showResultButton(false);
     if (engine::Text* title = TitleText.get()) title->text = "第" + std::to_string(stage) + "关";
     LoadStage(stage);
     GameStorer* store = GameStorer::Instance.get();
@@ -64,7 +67,25 @@ void StageControl::Reset() {
         for (auto& cell : line)
             if (ItemData* data = cell.get()) data->Reset();
     Clear();
+    showResultButton(false);  // the board is played again: nothing passed to look at
     ShowLines();
+}
+
+void StageControl::OfferResult() { showResultButton(IsPass()); }
+
+void StageControl::OnResultClick() {
+    if (!IsPass()) return;
+    showResultButton(false);
+    if (GameControl* game = GameControl::Instance.get())
+        if (engine::GameObject* panel = game->PassPanel.get()) panel->setActive(true);
+}
+
+void StageControl::showResultButton(bool on) {
+    if (engine::GameObject* result = ResultButton.get()) result->setActive(on);
+    const float x = on ? kControlsWithResultX : kControlsX;
+    for (auto [button, side] : {std::pair{ResetButton.get(), -1.0f}, std::pair{ChoseButton.get(), 1.0f}})
+        if (auto* rect = button ? button->getComponent<engine::RectTransform>() : nullptr)
+            rect->setAnchoredPosition({side * x, rect->anchoredPosition().y});
 }
 
 void StageControl::ShowLines() {

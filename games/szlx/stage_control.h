@@ -7,7 +7,9 @@
 // way since the last frame is walked cell by cell, so a quick drag that
 // crosses cells between two frames takes each of them in order. Every cell
 // on a line passes the stage. The lines show as strokes through the cells'
-// centres (ShowLines). On the stage panel, whose paths it uses.
+// centres (ShowLines). A passed board takes no more strokes; while its pass
+// panel is hidden (×), 查看成绩 in the controls brings the panel back. On the
+// stage panel, whose paths it uses.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -32,6 +34,10 @@ public:
     engine::Ref<engine::Text> TitleText;
     engine::Ref<engine::GameObject> EditButton;
     engine::Ref<engine::GameObject> GuideImage;
+    // The controls: 重来 and 选关, and 查看成绩 between them while a passed board's panel is hidden.
+    engine::Ref<engine::GameObject> ResetButton, ChoseButton, ResultButton;
+    // Where 重来 and 选关 stand (x, either side of the middle): two, or three with 查看成绩.
+    static constexpr float kControlsX = 120, kControlsWithResultX = 230;
 
     float use_time = 0;   // seconds on the current stage
     int line_index = -1;  // the line being drawn
@@ -52,6 +58,11 @@ public:
     void ShowLines();
     void StartGuide();
     void FinishGuide();
+
+    // The pass panel was hidden over a passed board: its result is offered again.
+    void OfferResult();
+    // 查看成绩: the pass panel over the passed board again.
+    void OnResultClick();
 
     void OnResetClick() { Reset(); }
     void OnChoseClick();
@@ -75,6 +86,8 @@ private:
     void draw(ItemData& next);
     // Resets and removes every cell after position `keep` of line `line`.
     void cutAfter(std::size_t line, std::size_t keep);
+    // Shows or hides 查看成绩, with 重来 and 选关 making room for it.
+    void showResultButton(bool on);
 
     bool held_ = false;          // the pointer was held last frame
     engine::Vec2 last_pointer_;  // where it was then, window pixels

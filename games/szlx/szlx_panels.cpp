@@ -43,10 +43,17 @@ GameObject& BuildStagePanel(GameObject& canvas, play::HubExit& exit) {
     widgets::node(stage, "MapPanel", {0, -5}, {600, 900});
 
     GameObject& controls = widgets::node(stage, "Controls", {0, -562}, {720, 110});
-    widgets::button(controls, "ResetBtn", "重来", {-120, 0}, {200, theme::buttonHeight}, ButtonKind::Secondary,
-                    play::MemberAction(control, &StageControl::OnResetClick));
-    widgets::button(controls, "ChoseBtn", "选关", {120, 0}, {200, theme::buttonHeight}, ButtonKind::Primary,
-                    play::MemberAction(control, &StageControl::OnChoseClick));
+    constexpr float x = StageControl::kControlsX;
+    auto& reset = widgets::button(controls, "ResetBtn", "重来", {-x, 0}, {200, theme::buttonHeight},
+                                  ButtonKind::Secondary, play::MemberAction(control, &StageControl::OnResetClick));
+    auto& chose = widgets::button(controls, "ChoseBtn", "选关", {x, 0}, {200, theme::buttonHeight},
+                                  ButtonKind::Primary, play::MemberAction(control, &StageControl::OnChoseClick));
+    auto& result = widgets::button(controls, "ResultBtn", "查看成绩", {0, 0}, {200, theme::buttonHeight},
+                                   ButtonKind::Accent, play::MemberAction(control, &StageControl::OnResultClick));
+    result.gameObject().setActive(false);
+    control.ResetButton.reset(&reset.gameObject());
+    control.ChoseButton.reset(&chose.gameObject());
+    control.ResultButton.reset(&result.gameObject());
     // The editor's way in sits in the title bar, opposite home.
     auto& edit = widgets::button(bar, "EditBtn", "编辑", {360 - theme::margin - 60, -10}, {120, 72},
                                  ButtonKind::Accent, play::MemberAction(control, &StageControl::OnEditClick));

@@ -2,8 +2,8 @@
 // The one-line introductions of the board's kinds of cell beyond squares and
 // stars (which the rule line under the title explains): dark cells,
 // direction changers (white arrows), colour changers (dots) and teleports
-// (rings). Each is introduced once, by a toast, the first time a level shows
-// it; the settings store remembers which were introduced (PrefsCenter).
+// (rings). Each is introduced once, by a line under the board, the first
+// time a level shows it; the settings store remembers which were introduced (PrefsCenter).
 #include "games/slidebox/rules.h"
 
 #include <vector>
@@ -15,7 +15,7 @@ inline constexpr const char* kRuleLine = "点方块，同色的都顺箭头走�
 
 struct CellIntroduction {
     const char* storedKey;  // set to 1 once introduced
-    const char* toast;
+    const char* toast;      // the line that introduces it
     // Whether the cell (its object and its type) is of this kind.
     bool (*shows)(const SquareBlocks& cell);
 };

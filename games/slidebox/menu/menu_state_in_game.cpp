@@ -11,11 +11,21 @@
 #include "games/slidebox/prefs/prefs_center.h"
 #include "games/slidebox/slidebox_identity.h"
 #include "games/slidebox/steps/step_manager.h"
-#include "shell/feedback/anima.h"
-#include "shell/feedback/not_panel_anima.h"
 #include "shell/timer/time_manager.h"
 
 namespace slidebox {
+
+namespace {
+
+// The introduction line under the board shows `text`; an empty one hides it.
+void ShowLine(const engine::Ref<engine::Text>& line, const std::string& text) {
+    if (engine::Text* shown = line.get()) {
+        shown->text = text;
+        shown->gameObject().setActive(!text.empty());
+    }
+}
+
+}  // namespace
 
 MenuStateInGame::MenuStateInGame(MenuHandler& handler, Settings& settings, const SceneObjSettings& scene)
     : MenuState(handler), settings_(settings), scene_(scene) {}
@@ -59,25 +69,27 @@ void MenuStateInGame::Start() {
 }
 
 void MenuStateInGame::IntroduceNewCells() {
+    ShowLine(scene_.txtIntro, "");
     const LevelManager* levels = menuHandler.levelLoader;
     const LevelData* level = levels ? levels->Level(menuHandler.CurrentLevel()) : nullptr;
     const engine::Ref<engine::GameObject> panel = menuHandler.scSettings().panelInGame;
     engine::Tweens* tweens = TweensOf(panel);
     if (!level || !tweens) return;
-    // One toast shows at a time: the next follows once the one before has floated away.
-    constexpr float kGap = Anima::animaTime + 0.3f;
+    // One line shows at a time, each long enough to read; the last one goes when its time is up.
+    constexpr float kLineSeconds = 3.5f;
     float at = 0;
     for (const CellIntroduction* intro : IntroductionsOf(*level)) {
         if (PrefsCenter::IsIntroduced(intro->storedKey)) continue;
-        // Marked when shown: a kind whose toast never came (the level left first) is introduced next time.
-        auto show = [intro] {
+        // Marked when shown: a kind whose line never came (the level left first) is introduced next time.
+        auto show = [line = scene_.txtIntro, intro] {
             PrefsCenter::SetIntroduced(intro->storedKey);
-            NotPanelAnima::Show(intro->toast);
+            ShowLine(line, intro->toast);
         };
         if (at == 0) show();
         else introductions_.push_back(tweens->delay(*panel, at, show));
-        at += kGap;
+        at += kLineSeconds;
     }
+    if (at > 0) introductions_.push_back(tweens->delay(*panel, at, [line = scene_.txtIntro] { ShowLine(line, ""); }));
 }
 
 void MenuStateInGame::ResponseRestart() {
@@ -128,8 +140,9 @@ void MenuStateInGame::Stop() {
     SetShown(scene_.btnRewVideo, false);
     if (auto* t = scene_.txtLevel.get()) t->gameObject().setActive(false);
     flashSequence_.kill();
-    for (engine::TweenHandle& toast : introductions_) toast.kill();
+    for (engine::TweenHandle& line : introductions_) line.kill();
     introductions_.clear();
+    ShowLine(scene_.txtIntro, "");
     subscriptions_.clear();
 }
 

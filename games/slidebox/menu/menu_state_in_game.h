@@ -29,6 +29,7 @@ public:
         engine::Ref<engine::Text> txtLevel;
         engine::Ref<engine::Text> txtTime;
         engine::Ref<engine::GameObject> btnRewVideo;
+        engine::Ref<engine::Text> txtIntro;  // under the board: a new kind of cell introduced
     };
     using Factory = engine::di::Factory<MenuStateInGame>;
 
@@ -53,13 +54,15 @@ public:
 
 private:
     bool CanStepBack() const;
-    // A toast for each kind of cell the level shows for the first time, one after another.
+    // A line under the board for each kind of cell the level shows for the
+    // first time, one after another (a toast would float over the board's
+    // bottom row, where such a cell may lie).
     void IntroduceNewCells();
 
     Settings& settings_;
     const SceneObjSettings& scene_;
     engine::Sequence flashSequence_;
-    std::vector<engine::TweenHandle> introductions_;  // the toasts still to come
+    std::vector<engine::TweenHandle> introductions_;  // the lines still to come, and the last one's end
     std::vector<play::Subscription> subscriptions_;  // from Start until Stop
 };
 

@@ -29,6 +29,7 @@ constexpr float kBottomBarHeight = 150;
 constexpr float kLevelButtonSide = 132;
 const Vec2 kSmallButton{150, 72};
 constexpr int kRuleLineSize = 26;
+constexpr float kIntroLineY = -455;
 
 engine::Color slideboxColour() { return theme::gameColor(9); }
 
@@ -129,6 +130,12 @@ void buildInGameBar(GameObject& canvas, SlideboxUi& ui, MenuEvents& events) {
     ui.inGame.txtLevel.reset(&topTitle(panel, "TxtLevel", "关卡 1"));
     // The rule in one line, just under the bar, above the largest board.
     widgets::label(panel, "RuleLine", kRuleLine, {0, 640 - kTopBarHeight - 52}, {700, 56}, kRuleLineSize, theme::ink);
+    // A new kind of cell's introduction, under the largest board (its bottom
+    // row ends near y = -380) and above the video button's place.
+    auto& intro = widgets::label(panel, "IntroLine", "", {0, kIntroLineY}, {700, 56}, kRuleLineSize, theme::primaryDark,
+                                 true);
+    intro.gameObject().setActive(false);
+    ui.inGame.txtIntro.reset(&intro);
 
     auto& restart = eventButton(panel, "BtnRestart", "重来", {-255, kRowTwoY}, {140, 76}, ButtonKind::Primary, events,
                                 &MenuEvents::BtnRestart);

@@ -1,7 +1,9 @@
 // The level flow through the real scene: the pass sequence (time stored,
 // next level to open, the interstitial on even levels from 4, the time
 // line), the last level, slower passes, whole seconds, the guide on a fresh
-// store and progress kept over a restart.
+// store and progress kept over a restart, and the way back to the pass
+// panel after × hid it over the passed board.
+#include "engine/runtime/locate.h"
 #include "tests/games/szlx/support/szlx_stage.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,54 @@ TEST(SzlxPassFlowTest, TheLastLevelKeepsThePlayLevelAndNextSaysMoreAreComing) {
     ASSERT_TRUE(stage.app().tap("Canvas/PassPanel/NextBtn"));
     EXPECT_EQ(stage.toast(), "正在加紧制作,敬请期待!");
     EXPECT_EQ(stage.game().NowLevel, 60);
+}
+
+// × hides the pass panel to look at the passed board, which takes no more
+// strokes; 查看成绩 in the controls, beside 重来 and 选关, brings the panel
+// (下一关 among it) back, and goes once the board is played again.
+TEST(SzlxPassFlowTest, AfterTheCrossTheResultButtonBringsThePassPanelBack) {
+    SzlxStage stage(TinyLevels({5}));
+    const std::string result = "Canvas/StagePanel/Controls/ResultBtn";
+    stage.play(5);
+    EXPECT_FALSE(stage.app().active(result)) << "nothing to look at before a pass";
+    stage.drawLine({0, 1});
+    ASSERT_TRUE(stage.passShown());
+    CloseAnyAdvert(stage);
+    EXPECT_FALSE(stage.app().active(result)) << "the panel is up";
+
+    ASSERT_TRUE(stage.app().tap("Canvas/PassPanel/HideBtn"));
+    EXPECT_FALSE(stage.passShown());
+    ASSERT_TRUE(stage.app().active(result));
+    EXPECT_EQ(stage.app().text(result + "/Text"), "查看成绩");
+    // The three controls side by side, none over another.
+    engine::World& world = stage.app().world();
+    const engine::Rect& view = stage.app().program().runtime().viewport();
+    std::vector<engine::Rect> rects;
+    for (const char* name : {"ResetBtn", "ResultBtn", "ChoseBtn"}) {
+        const auto rect = engine::uiScreenRect(world, view, *world.find(std::string("Canvas/StagePanel/Controls/") + name));
+        ASSERT_TRUE(rect) << name;
+        EXPECT_TRUE(view.contains(rect->min()) && view.contains(rect->max())) << name;
+        rects.push_back(*rect);
+    }
+    for (std::size_t i = 0; i + 1 < rects.size(); ++i) {
+        EXPECT_LT(rects[i].x + rects[i].w, rects[i + 1].x) << "control " << i << " runs into the next";
+    }
+
+    ASSERT_TRUE(stage.app().tap(result));
+    EXPECT_TRUE(stage.passShown());
+    EXPECT_FALSE(stage.app().active(result));
+    EXPECT_TRUE(stage.app().active("Canvas/PassPanel/NextBtn"));
+
+    // Hidden again, then 重来: the board is played again, nothing passed to look at.
+    ASSERT_TRUE(stage.app().tap("Canvas/PassPanel/HideBtn"));
+    ASSERT_TRUE(stage.app().tap("Canvas/StagePanel/Controls/ResetBtn"));
+    EXPECT_TRUE(stage.lines().empty());
+    EXPECT_FALSE(stage.app().active(result));
+    const auto reset = engine::uiScreenRect(world, view, *world.find("Canvas/StagePanel/Controls/ResetBtn"));
+    const auto chose = engine::uiScreenRect(world, view, *world.find("Canvas/StagePanel/Controls/ChoseBtn"));
+    ASSERT_TRUE(reset && chose);
+    EXPECT_NEAR(reset->center().x + chose->center().x, 2 * (view.x + view.w / 2), 1.0f)
+        << "the two controls stand either side of the middle again";
 }
 
 TEST(SzlxPassFlowTest, ASlowerPassStoresNothingAndTimesAreWholeSeconds) {
