@@ -1,7 +1,14 @@
 #include "http_request.hpp"
 
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/rfc7230.hpp>
+
 #include <algorithm>
 #include <cctype>
+#include <limits>
+#include <optional>
 
 #include "query_fields.hpp"
 
@@ -9,35 +16,7 @@ namespace puzzle_server {
 
 namespace {
 
-bool is_token_char(unsigned char c) {
-  return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-bool is_token(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return is_token_char(c); });
-}
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-// Whether a comma-separated header value holds token (any case).
-bool has_token(std::string_view list, std::string_view token) {
-  while (!list.empty()) {
-    const std::size_t comma = list.find(',');
-    if (equals_ignoring_case(trim(list.substr(0, comma)), token)) return true;
-    if (comma == std::string_view::npos) break;
-    list.remove_prefix(comma + 1);
-  }
-  return false;
-}
+namespace http = boost::beast::http;
 
 ParsedRequest bad(int status, std::string message) {
   ParsedRequest p;
@@ -47,21 +26,182 @@ ParsedRequest bad(int status, std::string message) {
   return p;
 }
 
-// One line without its "\r\n" (or bare "\n"); nothing when it is not complete.
-bool take_line(std::string_view& rest, std::string_view& line) {
-  const std::size_t lf = rest.find('\n');
-  if (lf == std::string_view::npos) return false;
-  line = rest.substr(0, lf);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  rest.remove_prefix(lf + 1);
-  return true;
+// Where a head ends, found line by line before Beast reads it: Beast knows
+// one limit for the whole head, while the answers tell a long request line
+// (414) from long or many header lines (431), and Beast takes only CRLF line
+// ends and would wait for more on a bare CR or LF until the deadline.
+struct HeadFrame {
+  enum class Outcome { Incomplete, Complete, Bad };
+  Outcome outcome = Outcome::Incomplete;
+  std::size_t size = 0;           // bytes of the head with its blank line, when Complete
+  std::size_t request_line = std::string_view::npos;  // its bytes without the line end, once it is complete
+  bool bare_lf = false;           // some line ends in "\n" alone (taken as "\r\n")
+  ParsedRequest refusal;          // when Bad
+};
+
+HeadFrame frame_head(std::string_view head, const HttpLimits& limits) {
+  HeadFrame frame;
+  const auto refuse = [&frame](int status, std::string message) {
+    frame.outcome = HeadFrame::Outcome::Bad;
+    frame.refusal = bad(status, std::move(message));
+    return frame;
+  };
+  std::size_t at = 0;
+  std::size_t header_bytes = 0;
+  std::size_t header_count = 0;
+  for (bool first = true;; first = false) {
+    const std::size_t end = head.find_first_of("\r\n", at);
+    const std::size_t line_size = (end == std::string_view::npos ? head.size() : end) - at;
+    if (first && line_size > limits.max_request_line) return refuse(414, "the request line is too long");
+    if (!first && (line_size > limits.max_header_line || header_bytes + line_size > limits.max_header_bytes))
+      return refuse(431, line_size > limits.max_header_line ? "a request header line is too long"
+                                                            : "the request headers are too large");
+    if (end == std::string_view::npos) return frame;  // the line goes on
+    std::size_t next = end + 1;
+    if (head[end] == '\r') {
+      if (next == head.size()) return frame;
+      // A CR is a line end's first half only: anywhere else a sender must not
+      // send one, so the request is refused now rather than at its deadline.
+      if (head[next] != '\n') return refuse(400, "a bare CR in the request head");
+      ++next;
+    } else {
+      frame.bare_lf = true;
+    }
+    if (first) {
+      frame.request_line = line_size;
+    } else {
+      header_bytes += next - at;
+      if (header_bytes > limits.max_header_bytes) return refuse(431, "the request headers are too large");
+      if (line_size == 0) {
+        frame.outcome = HeadFrame::Outcome::Complete;
+        frame.size = next;
+        return frame;
+      }
+      if (++header_count > limits.max_header_count) return refuse(431, "too many request headers");
+      // A line folded onto the one before (obsolete), or space before the
+      // first field: refused, as a proxy may read either differently.
+      if (head[at] == ' ' || head[at] == '\t') return refuse(400, "malformed header line");
+    }
+    at = next;
+  }
 }
 
-bool has_control_chars(std::string_view s) {
-  return std::any_of(s.begin(), s.end(), [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u < 0x20 && c != '\t') || u == 0x7F;
-  });
+// The head with every line ending in CRLF, as Beast reads it.
+std::string with_crlf(std::string_view head) {
+  std::string out;
+  out.reserve(head.size() + 64);
+  for (std::size_t i = 0; i < head.size(); ++i) {
+    if (head[i] == '\n' && (i == 0 || head[i - 1] != '\r')) out += '\r';
+    out += head[i];
+  }
+  return out;
+}
+
+std::string beast_refusal(const boost::beast::error_code& ec) {
+  if (ec == http::error::bad_method) return "malformed method";
+  if (ec == http::error::bad_target) return "malformed request target";
+  if (ec == http::error::bad_version) return "malformed HTTP version";
+  if (ec == http::error::bad_field) return "malformed header line";
+  if (ec == http::error::bad_value) return "malformed header value";
+  if (ec == http::error::bad_content_length) return "malformed Content-Length";
+  if (ec == http::error::bad_transfer_encoding) return "malformed Transfer-Encoding";
+  return "malformed request";
+}
+
+bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// uri-host [ ":" port ] (RFC 9110 section 7.2); empty is allowed.
+bool is_valid_host(std::string_view host) {
+  std::size_t at = 0;
+  if (!host.empty() && host.front() == '[') {
+    const std::size_t close = host.find(']');
+    if (close == std::string_view::npos || close == 1) return false;
+    for (char c : host.substr(1, close - 1))
+      if (!is_hex(c) && c != ':' && c != '.') return false;
+    at = close + 1;
+  } else {
+    for (; at < host.size() && host[at] != ':'; ++at) {
+      const char c = host[at];
+      if (c == '%') {
+        if (at + 2 >= host.size() || !is_hex(host[at + 1]) || !is_hex(host[at + 2])) return false;
+        at += 2;
+      } else if (!std::isalnum(static_cast<unsigned char>(c)) &&
+                 std::string_view("-._~!$&'()*+,;=").find(c) == std::string_view::npos) {
+        return false;
+      }
+    }
+  }
+  if (at == host.size()) return true;
+  if (host[at] != ':') return false;
+  return std::all_of(host.begin() + static_cast<std::ptrdiff_t>(at) + 1, host.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char p, char t) { return p == std::tolower(static_cast<unsigned char>(t)); });
+}
+
+// The origin-form part ("/path?query") of a request target, or nothing when
+// the target is not one the server takes: origin-form, or absolute-form
+// (which proxies send and every server must accept, RFC 9112 section 3.2.2).
+std::optional<std::string_view> origin_part(std::string_view target) {
+  if (!target.empty() && target.front() == '/') return target;
+  std::size_t scheme = 0;
+  if (starts_with_ignoring_case(target, "http://")) scheme = 7;
+  else if (starts_with_ignoring_case(target, "https://")) scheme = 8;
+  else return std::nullopt;
+  const std::string_view rest = target.substr(scheme);
+  const std::size_t path = rest.find_first_of("/?");
+  const std::string_view authority = rest.substr(0, path);
+  // No user information (deprecated, and a way to mislead a reader of logs).
+  if (authority.empty() || !is_valid_host(authority)) return std::nullopt;
+  if (path == std::string_view::npos) return std::string_view("/");
+  return rest.substr(path);  // "?q" alone means the path "/"
+}
+
+// The version that ends a request line, as 10 * major + minor, or -1 when
+// it is not "HTTP/d.d" (Beast refuses that).
+int line_version(std::string_view line) {
+  if (line.size() < 9 || line[line.size() - 9] != ' ') return -1;
+  const std::string_view v = line.substr(line.size() - 8);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (!v.starts_with("HTTP/") || !digit(v[5]) || v[6] != '.' || !digit(v[7])) return -1;
+  return 10 * (v[5] - '0') + (v[7] - '0');
+}
+
+// Beast reads HTTP/1.0 and 1.1 only. A later 1.x is read as 1.1 (RFC 9110
+// section 6.2): the head is given to Beast with its minor version made 1.
+// Another major version is not served (505). Returns the refusal, if any.
+std::optional<ParsedRequest> check_version(std::string_view request_line, std::string& head, bool& copied,
+                                           std::string_view& beast_head) {
+  const int version = line_version(request_line);
+  if (version < 0) return std::nullopt;
+  if (version < 10 || version >= 20) return bad(505, "only HTTP/1.0 and HTTP/1.1 are served");
+  if (version > 11) {
+    if (!copied) head = std::string(beast_head);
+    copied = true;
+    head[request_line.size() - 1] = '1';
+    beast_head = head;
+  }
+  return std::nullopt;
+}
+
+// The request line alone, as a head: Beast checks its grammar, so that a
+// malformed one is refused before the rest of the head arrives.
+ParsedRequest check_request_line(std::string_view line) {
+  std::string head(line);
+  head += "\r\nHost: x\r\n\r\n";
+  std::string_view beast_head = head;
+  bool copied = true;
+  if (auto refusal = check_version(line, head, copied, beast_head)) return *refusal;
+  http::request_parser<http::empty_body> parser;
+  parser.header_limit(std::numeric_limits<std::uint32_t>::max());
+  boost::beast::error_code ec;
+  parser.put(boost::asio::const_buffer(beast_head.data(), beast_head.size()), ec);
+  if (ec) return bad(400, beast_refusal(ec));
+  return {};
 }
 
 }  // namespace
@@ -74,79 +214,71 @@ ParsedRequest parse_request(std::string_view received, const HttpLimits& limits)
     else if (rest.starts_with("\n")) rest.remove_prefix(1);
     else break;
   }
-
-  std::string_view line;
-  if (!take_line(rest, line)) {
-    if (rest.size() > limits.max_request_line) return bad(414, "the request line is too long");
+  const HeadFrame frame = frame_head(rest, limits);
+  if (frame.outcome == HeadFrame::Outcome::Bad) return frame.refusal;
+  if (frame.outcome == HeadFrame::Outcome::Incomplete) {
+    if (frame.request_line != std::string_view::npos) return check_request_line(rest.substr(0, frame.request_line));
     return {};
   }
-  if (line.size() > limits.max_request_line) return bad(414, "the request line is too long");
+  const std::string_view head = rest.substr(0, frame.size);
+  std::string copy = frame.bare_lf ? with_crlf(head) : std::string();
+  bool copied = frame.bare_lf;
+  std::string_view beast_head = copied ? std::string_view(copy) : head;
+  if (auto refusal = check_version(head.substr(0, frame.request_line), copy, copied, beast_head)) return *refusal;
+
+  http::request_parser<http::empty_body> parser;
+  parser.header_limit(std::numeric_limits<std::uint32_t>::max());  // frame_head holds the limits
+  // A body is refused by the caller, whatever its length. (Not boost::none:
+  // Boost 1.74 then takes every length as over the limit.)
+  parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+  boost::beast::error_code ec;
+  parser.put(boost::asio::const_buffer(beast_head.data(), beast_head.size()), ec);
+  if (ec || !parser.is_header_done()) return bad(400, beast_refusal(ec));
+  const auto& message = parser.get();
 
   HttpRequest request;
-  const std::size_t first_space = line.find(' ');
-  const std::size_t second_space = first_space == std::string_view::npos ? first_space : line.find(' ', first_space + 1);
-  if (second_space == std::string_view::npos) return bad(400, "malformed request line");
-  const std::string_view method = line.substr(0, first_space);
-  const std::string_view target = line.substr(first_space + 1, second_space - first_space - 1);
-  const std::string_view version = line.substr(second_space + 1);
-  if (!is_token(method)) return bad(400, "malformed method");
-  if (version == "HTTP/1.0") request.http_1_0 = true;
-  else if (version != "HTTP/1.1") return bad(400, "only HTTP/1.0 and HTTP/1.1 are served");
-  if (target.empty() || target.front() != '/' || has_control_chars(target) ||
-      target.find(' ') != std::string_view::npos)
-    return bad(400, "malformed request target");
-  request.method = std::string(method);
-  const std::size_t question = target.find('?');
-  auto path = percent_decode(target.substr(0, question), false);
+  request.http_1_0 = message.version() == 10;
+  request.method = std::string(message.method_string());
+
+  const std::string_view target(message.target().data(), message.target().size());
+  std::optional<std::string_view> origin = origin_part(target);
+  if (!origin && target == "*" && request.method != "GET") origin = "/";  // asterisk-form: answered 405
+  if (!origin) return bad(400, "malformed request target");
+
+  // Exactly one Host in HTTP/1.1, at most one in 1.0, and a valid one (RFC 9112 section 3.2).
+  const auto hosts = message.equal_range(http::field::host);
+  const auto host_count = std::distance(hosts.first, hosts.second);
+  if (host_count > 1) return bad(400, "more than one Host field");
+  if (host_count == 0 && !request.http_1_0) return bad(400, "an HTTP/1.1 request needs a Host field");
+  if (host_count == 1) {
+    const auto value = hosts.first->value();
+    if (!is_valid_host(std::string_view(value.data(), value.size()))) return bad(400, "malformed Host field");
+  }
+
+  const std::size_t question = origin->find('?');
+  auto path = question == 0 ? std::optional<std::string>("/") : percent_decode(origin->substr(0, question), false);
   if (!path) return bad(400, "the path has a bad % escape");
   request.path = std::move(*path);
-  if (question != std::string_view::npos) request.query = std::string(target.substr(question + 1));
+  if (question != std::string_view::npos) request.query = std::string(origin->substr(question + 1));
 
-  std::size_t header_bytes = 0;
-  std::size_t header_count = 0;
+  // "close" wins over "keep-alive"; without either, HTTP/1.1 keeps the connection and 1.0 does not.
   bool asked_close = false;
   bool asked_keep_alive = false;
-  bool saw_length = false;
-  std::string_view length_value;
-  for (;;) {
-    const std::string_view before = rest;
-    if (!take_line(rest, line)) {
-      if (rest.size() > limits.max_header_line || header_bytes + rest.size() > limits.max_header_bytes)
-        return bad(431, "the request headers are too large");
-      return {};
-    }
-    const std::size_t line_bytes = before.size() - rest.size();
-    header_bytes += line_bytes;
-    if (line.size() > limits.max_header_line) return bad(431, "a request header line is too long");
-    if (header_bytes > limits.max_header_bytes) return bad(431, "the request headers are too large");
-    if (line.empty()) break;
-    if (++header_count > limits.max_header_count) return bad(431, "too many request headers");
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || !is_token(line.substr(0, colon)))
-      return bad(400, "malformed header line");
-    const std::string_view name = line.substr(0, colon);
-    const std::string_view value = trim(line.substr(colon + 1));
-    if (has_control_chars(value)) return bad(400, "malformed header value");
-    if (equals_ignoring_case(name, "Connection")) {
-      asked_close = asked_close || has_token(value, "close");
-      asked_keep_alive = asked_keep_alive || has_token(value, "keep-alive");
-    } else if (equals_ignoring_case(name, "Content-Length")) {
-      if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-          (saw_length && value != length_value))
-        return bad(400, "malformed Content-Length");
-      saw_length = true;
-      length_value = value;
-      if (value.find_first_not_of('0') != std::string_view::npos) request.has_body = true;
-    } else if (equals_ignoring_case(name, "Transfer-Encoding")) {
-      request.has_body = true;
-    }
+  const auto connection = message.equal_range(http::field::connection);
+  for (auto it = connection.first; it != connection.second; ++it) {
+    http::token_list tokens(it->value());  // exists() is not const in Boost 1.74
+    asked_close = asked_close || tokens.exists("close");
+    asked_keep_alive = asked_keep_alive || tokens.exists("keep-alive");
   }
-  // "close" wins over "keep-alive"; without either, HTTP/1.1 keeps the connection and 1.0 does not.
   request.keep_alive = !asked_close && (asked_keep_alive || !request.http_1_0);
+  const auto length = parser.content_length();
+  request.has_body = (length && *length > 0) || parser.chunked() ||
+                     message.find(http::field::transfer_encoding) != message.end();
+
   ParsedRequest p;
   p.outcome = ParsedRequest::Outcome::Complete;
   p.request = std::move(request);
-  p.consumed = received.size() - rest.size();
+  p.consumed = static_cast<std::size_t>(rest.data() - received.data()) + frame.size;
   return p;
 }
 
