@@ -2,14 +2,15 @@
 
 namespace puzzle_server {
 
-bool ConnectionSlots::take(const std::string& address) {
+ConnectionSlots::Taken ConnectionSlots::take(const std::string& address) {
   std::lock_guard lock(mutex_);
-  if (total_ >= max_total_) return false;
-  std::size_t& count = per_address_[address];
-  if (count >= max_per_address_) return false;
-  ++count;
+  auto it = per_address_.find(address);
+  if (it != per_address_.end() && it->second >= max_per_address_) return Taken::AddressFull;
+  if (total_ >= max_total_) return Taken::TotalFull;
+  if (it == per_address_.end()) it = per_address_.emplace(address, 0).first;
+  ++it->second;
   ++total_;
-  return true;
+  return Taken::Yes;
 }
 
 void ConnectionSlots::give_back(const std::string& address) {

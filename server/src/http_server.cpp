@@ -89,7 +89,8 @@ bool HttpServer::bind() {
 
 bool HttpServer::run() {
   if (listen_fd_ < 0) return false;
-  ServingContext context{settings_, routes_, limiter_, slots_, stopping_, deferred_out_, listen_fd_, nullptr};
+  ServingContext context{settings_,     routes_,   limiter_,        slots_, stopping_, deferred_out_,
+                         buffered_,     buffered_peak_, listen_fd_, nullptr};
   {
     WorkPool pool(settings_.threads);
     context.pool = &pool;

@@ -33,6 +33,9 @@ struct HttpSettings {
   int header_timeout_seconds = 10;  // a request's head must arrive within this, however it trickles
   std::size_t max_connections = 10000;
   std::size_t max_connections_per_address = 128;
+  // The connections' buffers together (received requests, unsent answers);
+  // beyond it the clients that stopped reading earliest are closed.
+  std::size_t memory_budget = 128 * 1024 * 1024;
   HttpLimits limits;
   RateLimit rate_limit;
 };
@@ -78,6 +81,8 @@ class HttpServer {
   void stop();
   // Blocks until run() has started accepting.
   void wait_until_ready();
+  // Bytes the open connections' buffers hold (what memory_budget bounds).
+  std::size_t buffered_bytes() const { return buffered_.load(); }
 
   struct Route {
     RouteHandler handler;
@@ -96,6 +101,8 @@ class HttpServer {
   std::atomic<bool> running_{false};
   std::atomic<bool> stopping_{false};
   std::atomic<std::size_t> deferred_out_{0};  // deferred requests not yet replied to
+  std::atomic<std::size_t> buffered_{0};
+  std::atomic<std::size_t> buffered_peak_{0};
   std::mutex loops_mutex_;  // stop() may come from any thread
   std::vector<std::unique_ptr<Loop>> loops_;
 };
