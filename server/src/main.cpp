@@ -97,6 +97,6 @@ int main(int argc, char** argv) {
     spdlog::critical("{}", e.what());
     status = 1;
   }
-  spdlog::shutdown();
+  stop_logging();
   return status;
 }

@@ -62,7 +62,7 @@ TEST(BackPressure, ClientsThatStopReadingAreClosedOverTheBudgetAndTheirMemoryIsG
   std::vector<std::unique_ptr<RawSocket>> readers_that_stop;
   std::vector<std::thread> senders;
   for (int i = 0; i < 16; ++i) {
-    readers_that_stop.push_back(std::make_unique<RawSocket>(server.port(), "127.0.0.2"));
+    readers_that_stop.push_back(std::make_unique<RawSocket>(server.port(), "127.0.0.2", 4096));
     ASSERT_TRUE(readers_that_stop.back()->connected());
   }
   // Each asks for 10 MB of pictures and reads none of it.
@@ -80,7 +80,8 @@ TEST(BackPressure, ClientsThatStopReadingAreClosedOverTheBudgetAndTheirMemoryIsG
     }
     return closed > 0;
   })) << "no connection was closed with " << server.buffered_bytes() << " bytes buffered";
-  EXPECT_LE(server.buffered_bytes(), kBudget + 128 * 1024);  // one read and one answer over, at most
+  // Over the budget only until the connection threads have closed enough.
+  EXPECT_TRUE(eventually([&] { return server.buffered_bytes() <= kBudget; })) << server.buffered_bytes();
 
   auto res = server.get("/healthz");  // another client is served meanwhile
   ASSERT_TRUE(res);

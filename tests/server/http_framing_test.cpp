@@ -102,7 +102,7 @@ TEST_F(HttpWire, FramingTable) {
 }
 
 // The request-line and Host rules of HTTP/1.1 (RFC 9112), each answered at
-// once: a refusal closes the connection, a request that is served keeps it.
+// once: a refusal closes the connection, a request that is served keeps it open.
 TEST_F(HttpWire, Rfc9112Table) {
   struct Case {
     std::string name, bytes;
@@ -142,16 +142,21 @@ TEST_F(HttpWire, Rfc9112Table) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RawSocket socket(server_->port());
-    ASSERT_TRUE(socket.send(c.bytes));
+    // After a request that is served, the connection is still read: a second
+    // one, which closes it.
     const bool closes = c.status != 200;
+    ASSERT_TRUE(socket.send(c.bytes + (closes ? "" : get("/healthz", "Connection: close\r\n"))));
     // A refusal that waited for the head deadline (10 s) would arrive after this.
-    const auto answers = split_answers(socket.receive_until_close(closes ? 5000ms : 500ms));
-    ASSERT_EQ(answers.size(), 1u);
+    const auto answers = split_answers(socket.receive_until_close(5000ms));
+    ASSERT_EQ(answers.size(), closes ? 1u : 2u);
     EXPECT_EQ(answers[0].status, c.status);
     if (closes) {
       EXPECT_EQ(json::parse(answers[0].body).at("code"), 1);
+      EXPECT_EQ(answers[0].headers.at("connection"), "close");
+    } else {
+      EXPECT_EQ(answers[1].status, 200);
     }
-    EXPECT_EQ(socket.closed_by_server(closes ? 2000ms : 300ms), closes);
+    EXPECT_TRUE(socket.closed_by_server(2000ms));
   }
 }
 
