@@ -76,6 +76,7 @@ struct HttpServer::Loop::Connection {
   int fd = -1;
   std::uint64_t id = 0;
   std::string remote;
+  bool trusted_proxy = false;  // its requests name their client (X-Forwarded-For, Forwarded)
   std::string in;          // received; the bytes from in_at on are not answered yet
   std::size_t in_at = 0;
   std::string out;         // answers not yet written
@@ -163,9 +164,10 @@ void HttpServer::Loop::accept_one() {
     return;
   }
   std::string remote = address_text(addr);
-  auto taken = context_.slots.take(remote);
+  const bool trusted = context_.trusted_proxies.contains(remote);
+  auto taken = context_.slots.take(remote, !trusted);
   // At the cap in all, the longest-idle kept-alive connection makes room.
-  if (taken == ConnectionSlots::Taken::TotalFull && close_longest_idle()) taken = context_.slots.take(remote);
+  if (taken == ConnectionSlots::Taken::TotalFull && close_longest_idle()) taken = context_.slots.take(remote, !trusted);
   if (taken != ConnectionSlots::Taken::Yes) {
     // Over the cap for this address (or in all): a short answer, then closed.
     const std::string refusal = format_response(
@@ -182,6 +184,7 @@ void HttpServer::Loop::accept_one() {
   c->fd = fd;
   c->id = next_id_++;
   c->remote = std::move(remote);
+  c->trusted_proxy = trusted;
   c->deadline = Clock::now() + std::chrono::seconds(context_.settings.header_timeout_seconds);
   epoll_event ev{};
   ev.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
@@ -318,33 +321,35 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
     }
     c.in_at += parsed.consumed;
     const HttpRequest& r = parsed.request;
+    // Who the request is from, for the rate limit, the routes and the log.
+    const std::string& client = c.trusted_proxy && !r.forwarded_for.empty() ? r.forwarded_for : c.remote;
     ++c.served;
     const bool keep_alive = r.keep_alive && c.served < settings.keep_alive_requests && !context_.stopping.load();
 
     if (r.method != "GET") {
       Answer a = error_answer(405, "only GET is served");
       a.headers.emplace_back("Allow", "GET");
-      log_access(c.remote, r.method, r.path, a, start, nullptr);
+      log_access(client, r.method, r.path, a, start, nullptr);
       answer_now(c, a, false, r.http_1_0);  // a body we do not read must not be taken for a request
       return;
     }
     if (r.has_body) {
       const Answer a = error_answer(400, "a GET request carries no body");
-      log_access(c.remote, r.method, r.path, a, start, nullptr);
+      log_access(client, r.method, r.path, a, start, nullptr);
       answer_now(c, a, false, r.http_1_0);
       return;
     }
     const auto route = context_.routes.find(r.path);
     const bool exempt = route != context_.routes.end() && route->second.options.exempt_from_rate_limit;
     Answer refusal;
-    if (!exempt && !context_.limiter.allow(c.remote)) {
+    if (!exempt && !context_.limiter.allow(client)) {
       refusal = error_answer(429, "too many requests from this address");
       refusal.headers.emplace_back("Retry-After", "1");
     } else if (route == context_.routes.end()) {
       refusal = error_answer(404, "no such path");
     }
     if (refusal.status != 200) {
-      log_access(c.remote, r.method, r.path, refusal, start, nullptr);
+      log_access(client, r.method, r.path, refusal, start, nullptr);
       answer_now(c, refusal, keep_alive, r.http_1_0);
       continue;
     }
@@ -356,8 +361,8 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       query_error = e.what();
     }
     if (route->second.options.work == RouteWork::InMemory || context_.pool == nullptr) {
-      const Answer a = run_route(route->second, fields, query_error, c.remote, r.path);
-      log_access(c.remote, r.method, r.path, a, start, &fields);
+      const Answer a = run_route(route->second, fields, query_error, client, r.path);
+      log_access(client, r.method, r.path, a, start, &fields);
       answer_now(c, a, keep_alive, r.http_1_0);
       continue;
     }
@@ -366,7 +371,7 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       // The reply may come on any thread, or at once; the connection waits for it either way.
       std::string key;
       if (auto k = fields.find("key"); k != fields.end()) key = k->second;
-      Reply reply = [this, fd = c.fd, id = c.id, remote = c.remote, path = r.path, key = std::move(key), keep_alive,
+      Reply reply = [this, fd = c.fd, id = c.id, remote = client, path = r.path, key = std::move(key), keep_alive,
                      http_1_0 = r.http_1_0, start](Answer a) {
         QueryFields logged;
         if (!key.empty()) logged.emplace("key", key);
@@ -376,7 +381,7 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       };
       context_.deferred_out.fetch_add(1);
       try {
-        route->second.deferred(RouteRequest{fields, c.remote, query_error.empty() ? nullptr : &query_error}, reply);
+        route->second.deferred(RouteRequest{fields, client, query_error.empty() ? nullptr : &query_error}, reply);
       } catch (const std::exception& e) {
         spdlog::error("path {}: {}", r.path, e.what());
         reply(error_answer(503, "the server cannot answer now"));
@@ -384,7 +389,7 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       return;
     }
     context_.pool->post([this, fd = c.fd, id = c.id, handler = &route->second, fields = std::move(fields),
-                         query_error = std::move(query_error), remote = c.remote, path = r.path, keep_alive,
+                         query_error = std::move(query_error), remote = client, path = r.path, keep_alive,
                          http_1_0 = r.http_1_0, start] {
       Answer a = run_route(*handler, fields, query_error, remote, path);
       log_access(remote, "GET", path, a, start, &fields);

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "http_server.hpp"
@@ -30,6 +31,7 @@ struct ServingContext {
   std::atomic<std::size_t>& deferred_out;  // replies still to come (they use the loops)
   std::atomic<std::size_t>& buffered;      // bytes the connections' buffers hold, all loops together
   std::atomic<std::size_t>& buffered_peak; // the most since memory was last given back
+  const std::unordered_set<std::string>& trusted_proxies;
   int listen_fd = -1;
   WorkPool* pool = nullptr;
 };

@@ -2,10 +2,10 @@
 
 namespace puzzle_server {
 
-ConnectionSlots::Taken ConnectionSlots::take(const std::string& address) {
+ConnectionSlots::Taken ConnectionSlots::take(const std::string& address, bool per_address_cap) {
   std::lock_guard lock(mutex_);
   auto it = per_address_.find(address);
-  if (it != per_address_.end() && it->second >= max_per_address_) return Taken::AddressFull;
+  if (per_address_cap && it != per_address_.end() && it->second >= max_per_address_) return Taken::AddressFull;
   if (total_ >= max_total_) return Taken::TotalFull;
   if (it == per_address_.end()) it = per_address_.emplace(address, 0).first;
   ++it->second;

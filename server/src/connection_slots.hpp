@@ -15,7 +15,8 @@ class ConnectionSlots {
 
   enum class Taken { Yes, AddressFull, TotalFull };
   // Takes a slot for a new connection from address, unless a cap is reached.
-  Taken take(const std::string& address);
+  // A trusted proxy speaks for many clients: only the cap in all holds for it.
+  Taken take(const std::string& address, bool per_address_cap = true);
   void give_back(const std::string& address);
 
  private:

@@ -5,6 +5,8 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/rfc7230.hpp>
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -204,7 +206,56 @@ ParsedRequest check_request_line(std::string_view line) {
   return {};
 }
 
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// The last comma-separated entry of the last field line of name.
+std::string_view last_entry(const http::request<http::empty_body>& message, std::string_view name) {
+  const auto lines = message.equal_range(boost::beast::string_view(name.data(), name.size()));
+  std::string_view last;
+  for (auto it = lines.first; it != lines.second; ++it) last = std::string_view(it->value().data(), it->value().size());
+  const std::size_t comma = last.rfind(',');
+  return trim(comma == std::string_view::npos ? last : last.substr(comma + 1));
+}
+
+// The node of a Forwarded for= parameter (RFC 7239): an address, quoted,
+// IPv6 in brackets, either with a port.
+std::optional<std::string> forwarded_node(std::string_view element) {
+  while (!element.empty()) {
+    const std::size_t semicolon = element.find(';');
+    std::string_view pair = trim(element.substr(0, semicolon));
+    element = semicolon == std::string_view::npos ? std::string_view() : element.substr(semicolon + 1);
+    if (pair.size() < 4 || !starts_with_ignoring_case(pair, "for=")) continue;
+    std::string_view node = pair.substr(4);
+    if (node.size() >= 2 && node.front() == '"' && node.back() == '"') node = node.substr(1, node.size() - 2);
+    if (node.starts_with('[')) return canonical_address(node.substr(1, node.find(']') - 1));
+    if (const auto v4 = canonical_address(node.substr(0, node.find(':')))) return v4;
+    return canonical_address(node);
+  }
+  return std::nullopt;
+}
+
+std::string forwarded_client(const http::request<http::empty_body>& message) {
+  if (message.find("X-Forwarded-For") != message.end())
+    return canonical_address(last_entry(message, "X-Forwarded-For")).value_or("");
+  if (message.find("Forwarded") != message.end()) return forwarded_node(last_entry(message, "Forwarded")).value_or("");
+  return {};
+}
+
 }  // namespace
+
+std::optional<std::string> canonical_address(std::string_view text) {
+  if (text.empty() || text.size() >= INET6_ADDRSTRLEN) return std::nullopt;
+  const std::string z(text);
+  unsigned char bytes[16];
+  char out[INET6_ADDRSTRLEN];
+  if (inet_pton(AF_INET, z.c_str(), bytes) == 1 && inet_ntop(AF_INET, bytes, out, sizeof out)) return out;
+  if (inet_pton(AF_INET6, z.c_str(), bytes) == 1 && inet_ntop(AF_INET6, bytes, out, sizeof out)) return out;
+  return std::nullopt;
+}
 
 ParsedRequest parse_request(std::string_view received, const HttpLimits& limits) {
   std::string_view rest = received;
@@ -271,6 +322,7 @@ ParsedRequest parse_request(std::string_view received, const HttpLimits& limits)
     asked_keep_alive = asked_keep_alive || tokens.exists("keep-alive");
   }
   request.keep_alive = !asked_close && (asked_keep_alive || !request.http_1_0);
+  request.forwarded_for = forwarded_client(message);
   const auto length = parser.content_length();
   request.has_body = (length && *length > 0) || parser.chunked() ||
                      message.find(http::field::transfer_encoding) != message.end();

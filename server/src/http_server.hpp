@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "answer.hpp"
@@ -36,6 +37,9 @@ struct HttpSettings {
   // The connections' buffers together (received requests, unsent answers);
   // beyond it the clients that stopped reading earliest are closed.
   std::size_t memory_budget = 128 * 1024 * 1024;
+  // Reverse proxies (numeric addresses): for their requests the client is
+  // the one X-Forwarded-For or Forwarded names; others' such headers are ignored.
+  std::vector<std::string> trusted_proxies;
   HttpLimits limits;
   RateLimit rate_limit;
 };
@@ -96,6 +100,7 @@ class HttpServer {
   RateLimiter limiter_;
   ConnectionSlots slots_;
   std::unordered_map<std::string, Route> routes_;
+  std::unordered_set<std::string> trusted_proxies_;  // canonical text
   int listen_fd_ = -1;
   int bound_port_ = 0;
   std::atomic<bool> running_{false};

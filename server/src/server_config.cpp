@@ -69,6 +69,13 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
   app.add_option("--memory-budget", budget_mb,
                  "MB the connections' buffers may hold in all; beyond it the clients that stopped reading are closed")
       ->check(CLI::Range(1, 1 << 20));
+  app.add_option("--trusted-proxy", h.trusted_proxies,
+                 "Address of a reverse proxy whose X-Forwarded-For or Forwarded names the client (repeatable)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return canonical_address(text) ? std::string() : "Value " + text + " is not a numeric IPv4 or IPv6 address";
+          },
+          "ADDR"));
   app.add_option("--keep-alive-requests", h.keep_alive_requests, "Requests per kept-alive connection")
       ->check(CLI::Range(1, 1000000000));
   app.add_option("--keep-alive-timeout", h.keep_alive_seconds, "Seconds an idle connection is kept")

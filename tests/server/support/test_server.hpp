@@ -30,6 +30,7 @@ struct TestServerOptions {
   std::size_t max_connections = 10000;
   std::size_t io_threads = 4;
   std::size_t memory_budget = puzzle_server::HttpSettings{}.memory_budget;
+  std::vector<std::string> trusted_proxies{};
 };
 
 class TestServer {
