@@ -107,7 +107,9 @@ void add_leaderboard_routes(HttpServer& server, LeaderboardStore& store) {
         if (refusal.empty()) return json_answer({{"status", "ok"}, {"backend", store.backend_name()}});
         return json_answer({{"status", "unavailable"}, {"backend", store.backend_name()}, {"reason", refusal}}, 503);
       },
-      RouteOptions{reads, /*exempt_from_rate_limit=*/true});
+      // Never on a worker: every store answers healthy() from memory, so the
+      // probe is answered even while the workers wait on a hung shard.
+      RouteOptions{RouteWork::InMemory, /*exempt_from_rate_limit=*/true});
 }
 
 }  // namespace puzzle_server
