@@ -11,48 +11,12 @@
 
 #include "log_setup.hpp"
 #include "result_order.hpp"
-#include "sha1.hpp"
+#include "submit_script.hpp"
 
 namespace puzzle_server {
 
 namespace {
 
-// Compare-and-set of one record plus its ranks, in one atomic step.
-// KEYS: 1 record, 2 country, 3 old province, 4 old city, 5 new province, 6 new city.
-// ARGV: 1 "1" if a record is expected, 2..5 its expected v1, v2, province, city,
-//       6 old member ("" if unranked), 7 new member ("" if unranked),
-//       8..11 new v1, v2, province, city, 12 "(" + new order prefix,
-//       13..16 flags "1"/"0": old province set, old city set, new province set, new city set.
-// Returns {-1} when the record changed since it was read (the caller retries),
-// else {1, city rank, province rank, country rank}.
-constexpr const char* kSubmitScript = R"lua(
-local cur = redis.call('HMGET', KEYS[1], 'v1', 'v2', 'province', 'city')
-if ARGV[1] == '0' then
-  if cur[1] then return {-1} end
-elseif cur[1] ~= ARGV[2] or cur[2] ~= ARGV[3] or cur[3] ~= ARGV[4] or cur[4] ~= ARGV[5] then
-  return {-1}
-end
-if ARGV[6] ~= '' then
-  redis.call('ZREM', KEYS[2], ARGV[6])
-  if ARGV[13] == '1' then redis.call('ZREM', KEYS[3], ARGV[6]) end
-  if ARGV[14] == '1' then redis.call('ZREM', KEYS[4], ARGV[6]) end
-end
-redis.call('HSET', KEYS[1], 'v1', ARGV[8], 'v2', ARGV[9], 'province', ARGV[10], 'city', ARGV[11])
-local ranks = {1, 0, 0, 0}
-if ARGV[7] ~= '' then
-  redis.call('ZADD', KEYS[2], 0, ARGV[7])
-  ranks[4] = redis.call('ZLEXCOUNT', KEYS[2], '-', ARGV[12]) + 1
-  if ARGV[15] == '1' then
-    redis.call('ZADD', KEYS[5], 0, ARGV[7])
-    ranks[3] = redis.call('ZLEXCOUNT', KEYS[5], '-', ARGV[12]) + 1
-  end
-  if ARGV[16] == '1' then
-    redis.call('ZADD', KEYS[6], 0, ARGV[7])
-    ranks[2] = redis.call('ZLEXCOUNT', KEYS[6], '-', ARGV[12]) + 1
-  end
-end
-return ranks
-)lua";
 
 constexpr int kMaxSubmitAttempts = 100;
 
@@ -155,7 +119,7 @@ RedisStore::RedisStore(const RedisAddress& address, std::size_t max_connections,
                        std::chrono::milliseconds timeout)
     : pool_(address, max_connections, timeout),
       bulkhead_(board_share(max_connections), kBoardClosedFor),
-      submit_sha_(sha1_hex(kSubmitScript)) {
+      submit_sha_(kSubmitScriptSha1) {
   // Reach the server (or the proxy) once, so a wrong address fails at start.
   // The script is not loaded here: the first EVALSHA on each shard that lacks
   // it falls back to EVAL, which caches it there.
