@@ -1,9 +1,15 @@
 #include "http_request.hpp"
 
+// Boost 1.74's parser returns an empty optional in a way GCC's
+// -Wmaybe-uninitialized takes for a read of its storage (at -O1, as the
+// sanitizer build compiles); the warning belongs to these headers' lines.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/rfc7230.hpp>
+#pragma GCC diagnostic pop
 
 #include <arpa/inet.h>
 

@@ -61,12 +61,6 @@ void bind_record(SqliteStatement& stmt, const BoardId& board, const std::string&
   stmt.bind(9, now);
 }
 
-// Resets a statement however the step ends, so the next use starts clean.
-struct StatementReset {
-  SqliteStatement& stmt;
-  ~StatementReset() { stmt.reset(); }
-};
-
 // PASSIVE never blocks a writer; pages it could not copy wait for the next round.
 void checkpoint(SqliteDatabase& db) {
   try {
