@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -87,6 +88,16 @@ void stop_logging() {
     reporter.reset();
   }
   spdlog::shutdown();
+}
+
+bool stop_logging(std::chrono::milliseconds patience) {
+  auto stopped = std::make_shared<std::promise<void>>();
+  auto done = stopped->get_future();
+  std::thread([stopped] {
+    stop_logging();
+    stopped->set_value();
+  }).detach();
+  return done.wait_for(patience) == std::future_status::ready;
 }
 
 std::size_t dropped_log_lines() {

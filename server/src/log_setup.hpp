@@ -5,6 +5,7 @@
 // lines are dropped, never waited for, and counted: "N log lines dropped".
 #include <spdlog/common.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ void setup_logging(const std::string& level);
 void setup_logging(const std::string& level, spdlog::sink_ptr sink, std::size_t queue_lines);
 // Writes what is waiting, stops the background threads and drops the logger.
 void stop_logging();
+// The same, waiting at most patience for the waiting lines to be written;
+// false when the sink did not take them (a reader of stderr that stopped
+// reading): then the writing thread is left behind, and the caller should
+// end the process without running static destructors (std::_Exit).
+bool stop_logging(std::chrono::milliseconds patience);
 
 // Lines dropped since setup_logging (reported once a second in the log).
 std::size_t dropped_log_lines();
