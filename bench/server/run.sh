@@ -4,7 +4,10 @@
 #   on tuned cpp-httplib for comparison), redis-benchmark ZADD/ZRANK at 1,000
 #   and 1,000,000 members, and save.php / ranks.php on SQLite, on Redis and on
 #   Redis via a nutcracker proxy over 3 shards, at 10,000 and 1,000,000 seeded
-#   players, with the server's peak memory.
+#   players, with the server's peak memory; pipelining (depth 64, a 5 KB
+#   picture) and /healthz, beside nginx when there is one (NGINX=path, or on
+#   PATH); 10,000 slow readers (memory idle, at the peak, after); and the
+#   fsync latency that bounds durable saves.
 # Usage: bench/server/run.sh [BUILD_DIR] ; env: DURATION (default 10s),
 #   POPULATIONS (default "10000 1000000"), BACKENDS (default "sqlite redis redis-shards"),
 #   CONNECTIONS (64), THREADS (wrk, 2), SERVER_CPUS / WRK_CPUS (taskset core
@@ -31,6 +34,8 @@ if [[ " $backends " == *" redis-shards "* ]] && [ ! -x "$nutcracker_bin" ]; then
   echo "run.sh: nutcracker is missing (Debian package nutcracker)" >&2; exit 1
 fi
 [ -x "$server_bin" ] && [ -x "$constant_bin" ] || { echo "run.sh: build $build first (targets puzzle-server, constant_server)" >&2; exit 1; }
+nginx_bin=${NGINX:-$(command -v nginx || true)}
+ulimit -n 65536 2>/dev/null || true  # the slow readers hold 10,000 sockets
 
 # A disk-backed work directory (not tmpfs), so that fsync costs what it costs.
 work=$(mktemp -d "${BENCH_DIR:-/var/tmp}/puzzle-bench.XXXXXX")
@@ -65,6 +70,76 @@ for mode in own httplib; do
   wrk_row "constant handler ($([ $mode = own ] && echo "our HTTP layer" || echo "cpp-httplib, tuned"))" "http://127.0.0.1:$port/"
   kill $pid; wait $pid 2>/dev/null || true
 done
+
+echo "== Pipelining and /healthz"
+port=$(free_port)
+"${on_server_cpus[@]}" "$server_bin" --port "$port" --db "sqlite:$work/pipeline.db" --content "$root/server/content" \
+  --rate-limit 0 --log-level warn 2>"$work/pipeline.log" &
+pid=$!; pids+=($pid); wait_port "$port"
+wrk_row "pipelined x64, 5 KB picture (puzzle-server)" "http://127.0.0.1:$port" "$here/pipeline.lua"
+wrk_row "/healthz (puzzle-server)" "http://127.0.0.1:$port/healthz"
+kill $pid; wait $pid 2>/dev/null || true
+if [ -n "$nginx_bin" ]; then
+  # nginx with as many workers as the server has connection threads, serving the same content.
+  port=$(free_port)
+  mkdir -p "$work/nginx"
+  cat > "$work/nginx/nginx.conf" <<EOF
+user root;
+worker_processes 4;
+daemon off;
+error_log stderr warn;
+pid $work/nginx/nginx.pid;
+events { worker_connections 20000; }
+http {
+  access_log off;
+  sendfile on;
+  keepalive_requests 100000;
+  client_body_temp_path $work/nginx/body;
+  proxy_temp_path $work/nginx/proxy;
+  fastcgi_temp_path $work/nginx/fastcgi;
+  uwsgi_temp_path $work/nginx/uwsgi;
+  scgi_temp_path $work/nginx/scgi;
+  types { image/png png; }
+  server {
+    listen 127.0.0.1:$port;
+    root $root/server/content;
+    location = /healthz { default_type application/json; return 200 '{"status":"ok","backend":"sqlite"}'; }
+  }
+}
+EOF
+  "${on_server_cpus[@]}" "$nginx_bin" -p "$work/nginx" -c "$work/nginx/nginx.conf" -e stderr 2>"$work/nginx.log" &
+  pid=$!; pids+=($pid); wait_port "$port"
+  wrk_row "pipelined x64, 5 KB picture (nginx $("$nginx_bin" -v 2>&1 | sed 's|.*/||'))" "http://127.0.0.1:$port" "$here/pipeline.lua"
+  wrk_row "/healthz (nginx, a constant)" "http://127.0.0.1:$port/healthz"
+  kill $pid; wait $pid 2>/dev/null || true
+  # Behind nginx as a reverse proxy: 512 clients saving through it, the
+  # proxy named with --trusted-proxy (a server without that option is run
+  # without it, and its clients then share the proxy's connection cap).
+  port=$(free_port); proxy=$(free_port)
+  trusted=(); "$server_bin" --help | grep -q -- --trusted-proxy && trusted=(--trusted-proxy 127.0.0.1)
+  "${on_server_cpus[@]}" "$server_bin" --port "$port" --db "sqlite:$work/proxied.db" --content "$root/server/content" \
+    --rate-limit 0 --log-level warn "${trusted[@]}" 2>"$work/proxied.log" &
+  server_pid=$!; pids+=($server_pid); wait_port "$port"
+  sed -e "s|listen 127.0.0.1:[0-9]*;|listen 127.0.0.1:$proxy;|" \
+      -e "s|    root $root/server/content;|    location / { proxy_pass http://127.0.0.1:$port; proxy_set_header X-Forwarded-For \$proxy_add_x_forwarded_for; }|" \
+      "$work/nginx/nginx.conf" > "$work/nginx/proxy.conf"
+  "${on_server_cpus[@]}" "$nginx_bin" -p "$work/nginx" -c "$work/nginx/proxy.conf" -e stderr 2>"$work/nginx-proxy.log" &
+  pid=$!; pids+=($pid); wait_port "$proxy"
+  saved_connections=$connections; connections=512
+  PLAYERS=10000 wrk_row "save.php behind nginx, 512 clients${trusted:+ (--trusted-proxy)}" "http://127.0.0.1:$proxy" "$here/save.lua"
+  connections=$saved_connections
+  kill $pid $server_pid; wait $pid $server_pid 2>/dev/null || true
+fi
+
+echo "== Slow readers"
+port=$(free_port)
+"${on_server_cpus[@]}" "$server_bin" --port "$port" --db "sqlite:$work/slow.db" --content "$root/server/content" \
+  --rate-limit 0 --log-level warn --max-connections 20000 2>"$work/slow.log" &
+pid=$!; pids+=($pid); wait_port "$port"
+sleep 1
+python3 "$here/slow_readers.py" "$port" "$pid" | tee -a "$results"
+kill $pid; wait $pid 2>/dev/null || true
+
 
 echo "== Redis"
 redis_port=$(free_port)
@@ -106,6 +181,26 @@ if [[ " $backends " == *" redis-shards "* ]]; then
 fi
 flush_shards() { for p in "${shard_ports[@]}"; do redis-cli -p "$p" flushall >/dev/null; done; }
 
+# One 4 KB write and fdatasync in the work directory: a durable save waits
+# for one, and a group commit makes one serve every waiting save, so
+# CONNECTIONS / this latency bounds save.php on SQLite.
+fsync_row() {
+  local fsync_ms
+  fsync_ms=$(python3 - "$work" <<'EOF'
+import os, sys, time
+fd = os.open(os.path.join(sys.argv[1], "fsync-probe"), os.O_WRONLY | os.O_CREAT)
+n = 300
+start = time.perf_counter()
+for i in range(n):
+    os.pwrite(fd, b"x" * 4096, (i % 16) * 4096)
+    os.fdatasync(fd)
+print(f"{(time.perf_counter() - start) / n * 1000:.3f}")
+EOF
+)
+  printf '%-56s %12s\n' "fsync latency ${fsync_ms} ms: 0.9 x $connections / it (saves/s)" \
+      "$(python3 -c "print(round(0.9 * $connections / ($fsync_ms / 1000)))")" | tee -a "$results"
+}
+
 run_backend() {  # run_backend NAME DB PLAYERS
   local name=$1 db=$2 players=$3
   echo "== $name, $players players: seeding"
@@ -118,6 +213,7 @@ run_backend() {  # run_backend NAME DB PLAYERS
   local pid=$!; pids+=($pid); wait_port "$port"
   PLAYERS=$players wrk_row "$name $players: ranks.php" "http://127.0.0.1:$port" "$here/ranks.lua"
   PLAYERS=$players wrk_row "$name $players: save.php" "http://127.0.0.1:$port" "$here/save.lua"
+  [ "$name" = sqlite ] && fsync_row
   local rss; rss=$(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")
   printf '%-56s %12s\n' "$name $players: server peak memory (VmHWM)" "$rss" | tee -a "$results"
   kill $pid; wait $pid 2>/dev/null || true

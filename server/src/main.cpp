@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "content_routes.hpp"
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
     spdlog::critical("{}", e.what());
     status = 1;
   }
-  spdlog::shutdown();
+  // A reader of stderr that stopped reading must not keep the process from
+  // ending: the lines still waiting get two seconds.
+  if (!stop_logging(std::chrono::seconds(2))) std::_Exit(status);
   return status;
 }

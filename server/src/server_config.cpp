@@ -65,6 +65,17 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
   app.add_option("--max-connections-per-address", h.max_connections_per_address,
                  "Open connections from one client address")
       ->check(CLI::Range(1, 1000000));
+  std::size_t budget_mb = h.memory_budget >> 20;
+  app.add_option("--memory-budget", budget_mb,
+                 "MB the connections' buffers may hold in all; beyond it the clients that stopped reading are closed")
+      ->check(CLI::Range(1, 1 << 20));
+  app.add_option("--trusted-proxy", h.trusted_proxies,
+                 "Address of a reverse proxy whose X-Forwarded-For or Forwarded names the client (repeatable)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return canonical_address(text) ? std::string() : "Value " + text + " is not a numeric IPv4 or IPv6 address";
+          },
+          "ADDR"));
   app.add_option("--keep-alive-requests", h.keep_alive_requests, "Requests per kept-alive connection")
       ->check(CLI::Range(1, 1000000000));
   app.add_option("--keep-alive-timeout", h.keep_alive_seconds, "Seconds an idle connection is kept")
@@ -95,6 +106,7 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return ParsedCommandLine{std::nullopt, app.exit(e)};
   }
+  h.memory_budget = budget_mb << 20;
   if (c.geo_table.empty()) c.geo_table = (std::filesystem::path(c.content_dir) / "geo-table.csv").string();
   if (c.redis_connections == 0) c.redis_connections = h.threads;
   if (*seed_cmd) c.seed = seed;

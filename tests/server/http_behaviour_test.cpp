@@ -107,7 +107,8 @@ TEST_F(HttpBehaviour, MalformedRequestsGetAClientErrorAndTheServerCarriesOn) {
     const std::string answer = raw_exchange(server_->port(), request);
     SCOPED_TRACE(request.substr(0, 60));
     if (!answer.empty()) {
-      ASSERT_TRUE(answer.starts_with("HTTP/1.1 4")) << answer.substr(0, 80);
+      // An unknown major version is 505 (the client's version, not the server's fault).
+      ASSERT_TRUE(answer.starts_with("HTTP/1.1 4") || answer.starts_with("HTTP/1.1 505")) << answer.substr(0, 80);
     }
   }
   auto res = server_->get("/healthz");

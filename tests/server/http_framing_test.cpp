@@ -101,6 +101,65 @@ TEST_F(HttpWire, FramingTable) {
   }
 }
 
+// The request-line and Host rules of HTTP/1.1 (RFC 9112), each answered at
+// once: a refusal closes the connection, a request that is served keeps it open.
+TEST_F(HttpWire, Rfc9112Table) {
+  struct Case {
+    std::string name, bytes;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"NoHostOnHttp11", "GET /healthz HTTP/1.1\r\n\r\n", 400},
+      {"TwoHostFields", "GET /healthz HTTP/1.1\r\nHost: a\r\nHost: a\r\n\r\n", 400},
+      {"HostWithASpace", "GET /healthz HTTP/1.1\r\nHost: a b\r\n\r\n", 400},
+      {"HostWithUserInfo", "GET /healthz HTTP/1.1\r\nHost: u@a\r\n\r\n", 400},
+      {"HostWithABadPort", "GET /healthz HTTP/1.1\r\nHost: a:8x\r\n\r\n", 400},
+      {"TwoHostFieldsOnHttp10", "GET /healthz HTTP/1.0\r\nHost: a\r\nHost: b\r\n\r\n", 400},
+      {"EmptyHost", "GET /healthz HTTP/1.1\r\nHost:\r\n\r\n", 200},
+      {"HostWithPortAndIpv6", "GET /healthz HTTP/1.1\r\nHost: [::1]:8080\r\n\r\n", 200},
+      {"Http10NeedsNoHost", "GET /healthz HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", 200},
+      {"AbsoluteFormTarget", "GET http://puzzles.example/healthz HTTP/1.1\r\nHost: other\r\n\r\n", 200},
+      {"AbsoluteFormWithQuery",
+       "GET HTTP://h:80/kvrt/rank.php?plat_id=1&chnl_id=10002&game_id=2&city=c&province=p&key=k HTTP/1.1\r\n"
+       "Host: h\r\n\r\n",
+       200},
+      {"AbsoluteFormWithUserInfo", "GET http://u@h/healthz HTTP/1.1\r\nHost: h\r\n\r\n", 400},
+      {"AbsoluteFormOfAnotherScheme", "GET ftp://h/healthz HTTP/1.1\r\nHost: h\r\n\r\n", 400},
+      {"BareCrEndsTheRequestLine", "GET /healthz HTTP/1.1\rHost: t\r\r", 400},
+      {"BareCrInAHeaderValue", "GET /healthz HTTP/1.1\r\nHost: t\r\nX-A: 1\r2\r\n", 400},
+      {"BareLfLineEndsAreRead", "GET /healthz HTTP/1.1\nHost: t\n\n", 200},
+      {"ObsoleteLineFolding", "GET /healthz HTTP/1.1\r\nHost: t\r\nX-A: 1\r\n 2\r\n\r\n", 400},
+      {"SpaceBeforeTheColon", "GET /healthz HTTP/1.1\r\nHost : t\r\n\r\n", 400},
+      {"Http12IsReadAs11", "GET /healthz HTTP/1.2\r\nHost: t\r\n\r\n", 200},
+      {"Http20Is505", "GET /healthz HTTP/2.0\r\nHost: t\r\n\r\n", 505},
+      {"Http2PrefaceIs505", "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n", 505},
+      {"Http2RequestLineAloneIs505", "GET /healthz HTTP/2.0\r\n", 505},
+      {"Http09Is505", "GET /healthz HTTP/0.9\r\nHost: t\r\n\r\n", 505},
+      {"MalformedVersion", "GET /healthz HTTP/1.10\r\nHost: t\r\n\r\n", 400},
+      {"AsteriskFormIsAMethodOtherThanGet", "OPTIONS * HTTP/1.1\r\nHost: t\r\n\r\n", 405},
+      {"AsteriskFormOnGet", "GET * HTTP/1.1\r\nHost: t\r\n\r\n", 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawSocket socket(server_->port());
+    // After a request that is served, the connection is still read: a second
+    // one, which closes it.
+    const bool closes = c.status != 200;
+    ASSERT_TRUE(socket.send(c.bytes + (closes ? "" : get("/healthz", "Connection: close\r\n"))));
+    // A refusal that waited for the head deadline (10 s) would arrive after this.
+    const auto answers = split_answers(socket.receive_until_close(5000ms));
+    ASSERT_EQ(answers.size(), closes ? 1u : 2u);
+    EXPECT_EQ(answers[0].status, c.status);
+    if (closes) {
+      EXPECT_EQ(json::parse(answers[0].body).at("code"), 1);
+      EXPECT_EQ(answers[0].headers.at("connection"), "close");
+    } else {
+      EXPECT_EQ(answers[1].status, 200);
+    }
+    EXPECT_TRUE(socket.closed_by_server(2000ms));
+  }
+}
+
 TEST_F(HttpWire, AnswersComeInRequestOrderWhenAStoreWriteIsAmongThem) {
   // The rank query after the save must see the save: it is answered after it.
   RawSocket socket(server_->port());

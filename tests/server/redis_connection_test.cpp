@@ -8,6 +8,7 @@
 
 #include "leaderboard_store.hpp"
 #include "redis_connection.hpp"
+#include "submit_script.hpp"
 #include "support/redis_instance.hpp"
 
 namespace server_test {
@@ -38,6 +39,16 @@ TEST(RedisConnectionSetup, ARefusedAuthOrSelectLeavesNoSocketOpen) {
       EXPECT_THROW(RedisConnection(address, std::chrono::milliseconds(2000)), StoreError) << c.what;
     EXPECT_LE(open_descriptors(), before + 1) << c.what << " refused 50 times";
   }
+}
+
+// The submission script's name, computed when the build is configured, is
+// the one Redis gives it: otherwise every EVALSHA would miss and fall back
+// to sending the whole script.
+TEST(RedisSubmitScript, ItsConfiguredSha1IsTheNameRedisGivesIt) {
+  RedisConnection connection(fresh_redis(), std::chrono::milliseconds(2000));
+  const RedisReply reply = connection.command({"SCRIPT", "LOAD", kSubmitScript});
+  ASSERT_EQ(reply->type, REDIS_REPLY_STRING);
+  EXPECT_EQ(std::string(reply->str, reply->len), kSubmitScriptSha1);
 }
 
 }  // namespace

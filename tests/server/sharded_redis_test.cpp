@@ -129,5 +129,53 @@ TEST(ShardedRedis, AKilledShardFailsOnlyItsBoardsAndTheyComeBackWithIt) {
   EXPECT_EQ(shards.shard_holding(record_key(1, "after")), dead);
 }
 
+TEST(ShardedRedis, AHungShardSlowsOnlyItsOwnBoardsAndNeverTheProbe) {
+  ShardedRedis shards;  // its own processes: this test stops one
+  auto store = puzzle_server::open_store(shards.proxy(), 8);
+  TestServer server(*store);  // 8 workers, shared by every board
+  std::map<int, int> home;    // game → shard
+  for (int game = 1; game <= 9; ++game) {
+    ASSERT_EQ(server.get(save_path(game, "before", "深圳市", 3, 3))->status, 200);
+    home[game] = shards.shard_holding(record_key(game, "before"));
+  }
+  const int hung = home[1];
+  const auto healthy = std::find_if(home.begin(), home.end(), [&](const auto& h) { return h.second != hung; });
+  ASSERT_NE(healthy, home.end()) << "every board on one shard";
+  const int healthy_game = healthy->first;
+
+  shards.pause_shard(hung);
+  struct Resume {
+    ShardedRedis& shards;
+    int shard;
+    ~Resume() { shards.resume_shard(shard); }
+  } resume{shards, hung};
+  // Clients keep asking for the hung shard's boards, more at once than there are workers.
+  std::atomic<bool> done{false};
+  std::vector<std::thread> pressing;
+  for (int i = 0; i < 16; ++i)
+    pressing.emplace_back([&, i] {
+      auto c = server.client();
+      while (!done) {
+        c->Get(i % 3 ? rank_path(1, "before") : save_path(1, "p" + std::to_string(i), "深圳市", 5, 5));
+        std::this_thread::sleep_for(5ms);
+      }
+    });
+  std::this_thread::sleep_for(300ms);  // they hold workers now
+  // Meanwhile the other boards and the probe answer as usual: each well within a second.
+  auto client = server.client();
+  client->set_read_timeout(1, 0);
+  for (int i = 0; i < 20; ++i) {
+    auto rank = client->Get(rank_path(healthy_game, "before"));
+    ASSERT_TRUE(rank) << "a board on a healthy shard waited more than a second";
+    EXPECT_EQ(rank->status, 200);
+    auto health = client->Get("/healthz");
+    ASSERT_TRUE(health) << "the probe waited more than a second";
+    EXPECT_EQ(health->status, 200);
+    std::this_thread::sleep_for(50ms);
+  }
+  done = true;
+  for (auto& t : pressing) t.join();
+}
+
 }  // namespace
 }  // namespace server_test

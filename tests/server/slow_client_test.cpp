@@ -15,18 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A server on a fresh SQLite store with the given options.
-struct Served {
-  explicit Served(TestServerOptions options = {})
-      : store(open_fresh_store(Backend::Sqlite, dir)), server(*store, std::move(options)) {}
-  int port() const { return server.port(); }
-  TempDir dir;
-  std::unique_ptr<puzzle_server::LeaderboardStore> store;
-  TestServer server;
-};
 
 TEST(SlowClients, TwoHundredFiftySixTricklingSocketsDoNotStopHealthzFromAnotherAddress) {
-  Served served;  // default caps, 8 workers
+  ServedOnSqlite served;  // default caps, 8 workers
   TestServer& server = served.server;
 
   std::vector<std::unique_ptr<RawSocket>> slow;
@@ -58,7 +49,7 @@ TEST(SlowClients, TwoHundredFiftySixTricklingSocketsDoNotStopHealthzFromAnotherA
 }
 
 TEST(SlowClients, AHeadThatTricklesIsCutAtItsDeadlineNotRenewedByEachByte) {
-  Served served({.header_timeout_seconds = 1});
+  ServedOnSqlite served({.header_timeout_seconds = 1});
   RawSocket socket(served.port());
   ASSERT_TRUE(socket.send("GET /healthz HTTP/1.1\r\n"));
   bool closed = false;
@@ -75,7 +66,7 @@ TEST(SlowClients, AHeadThatTricklesIsCutAtItsDeadlineNotRenewedByEachByte) {
 }
 
 TEST(SlowClients, AnIdleKeptAliveConnectionIsClosedAfterTheKeepAliveTime) {
-  Served served({.keep_alive_seconds = 1});
+  ServedOnSqlite served({.keep_alive_seconds = 1});
   RawSocket socket(served.port());
   ASSERT_TRUE(socket.send("GET /healthz HTTP/1.1\r\nHost: t\r\n\r\n"));
   EXPECT_EQ(split_answers(socket.receive_until_close(300ms)).size(), 1u);
@@ -83,7 +74,7 @@ TEST(SlowClients, AnIdleKeptAliveConnectionIsClosedAfterTheKeepAliveTime) {
 }
 
 TEST(SlowClients, OneAddressIsCappedAndTheCapLeavesRoomForOthers) {
-  Served served({.max_connections_per_address = 4});
+  ServedOnSqlite served({.max_connections_per_address = 4});
   TestServer& server = served.server;
   std::vector<std::unique_ptr<RawSocket>> held;
   for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<RawSocket>(server.port(), "127.0.0.2"));

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (parse_request(received.substr(0, p.consumed), limits).consumed != p.consumed) std::abort();
       break;
     case ParsedRequest::Outcome::Bad:
-      if (p.status != 400 && p.status != 414 && p.status != 431) std::abort();
+      if (p.status != 400 && p.status != 414 && p.status != 431 && p.status != 505) std::abort();
       break;
     case ParsedRequest::Outcome::Incomplete:
       // Undecided only while the bytes are within the limits.

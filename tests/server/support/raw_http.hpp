@@ -9,10 +9,12 @@
 namespace server_test {
 
 // A connected TCP socket to 127.0.0.1:port from the given loopback address
-// (127.0.0.2 plays another client); closed when it goes away.
+// (127.0.0.2 plays another client); closed when it goes away. A
+// receive_buffer (bytes) makes the kernel take little of what the server sends
+// before the test reads it, as for a client that reads slowly.
 class RawSocket {
  public:
-  RawSocket(int port, const char* from = "127.0.0.1");
+  RawSocket(int port, const char* from = "127.0.0.1", int receive_buffer = 0);
   ~RawSocket();
   RawSocket(const RawSocket&) = delete;
   RawSocket& operator=(const RawSocket&) = delete;

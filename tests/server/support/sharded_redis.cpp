@@ -1,5 +1,7 @@
 #include "support/sharded_redis.hpp"
 
+#include <signal.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -60,6 +62,10 @@ int ShardedRedis::shard_holding(const std::string& key) {
 }
 
 void ShardedRedis::kill_shard(int i) { running_[i]->process->kill_now(); }
+
+void ShardedRedis::pause_shard(int i) { ::kill(running_[i]->process->pid(), SIGSTOP); }
+
+void ShardedRedis::resume_shard(int i) { ::kill(running_[i]->process->pid(), SIGCONT); }
 
 void ShardedRedis::restart_shard(int i) { running_[i] = start_redis(shards_[i].port); }
 

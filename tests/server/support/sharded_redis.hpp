@@ -25,6 +25,9 @@ class ShardedRedis {
   // The shard holding key, asked of each shard directly; -1 when none has it.
   int shard_holding(const std::string& key);
   void kill_shard(int i);
+  // SIGSTOP: the shard keeps its connections open and answers nothing (a hung server); SIGCONT.
+  void pause_shard(int i);
+  void resume_shard(int i);
   void restart_shard(int i);
   std::string proxy_log() const;
 

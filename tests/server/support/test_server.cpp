@@ -19,6 +19,10 @@ TestServer::TestServer(puzzle_server::LeaderboardStore& store, TestServerOptions
   settings.header_timeout_seconds = options_.header_timeout_seconds;
   settings.keep_alive_seconds = options_.keep_alive_seconds;
   settings.max_connections_per_address = options_.max_connections_per_address;
+  settings.max_connections = options_.max_connections;
+  settings.io_threads = options_.io_threads;
+  settings.memory_budget = options_.memory_budget;
+  settings.trusted_proxies = options_.trusted_proxies;
   http_ = std::make_unique<puzzle_server::HttpServer>(settings);
   puzzle_server::add_leaderboard_routes(*http_, store);
   puzzle_server::add_content_routes(*http_, files_);

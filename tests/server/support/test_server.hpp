@@ -14,6 +14,7 @@
 #include "geo_table.hpp"
 #include "http_server.hpp"
 #include "leaderboard_store.hpp"
+#include "support/backends.hpp"
 
 namespace server_test {
 
@@ -26,6 +27,10 @@ struct TestServerOptions {
   int header_timeout_seconds = 10;
   int keep_alive_seconds = 5;
   std::size_t max_connections_per_address = 128;
+  std::size_t max_connections = 10000;
+  std::size_t io_threads = 4;
+  std::size_t memory_budget = puzzle_server::HttpSettings{}.memory_budget;
+  std::vector<std::string> trusted_proxies{};
 };
 
 class TestServer {
@@ -36,6 +41,7 @@ class TestServer {
   int port() const { return http_->bound_port(); }
   std::unique_ptr<httplib::Client> client() const;
   httplib::Result get(const std::string& path_and_query) const;
+  std::size_t buffered_bytes() const { return http_->buffered_bytes(); }
 
  private:
   TestServerOptions options_;
@@ -43,6 +49,16 @@ class TestServer {
   puzzle_server::GeoTable geo_;
   std::unique_ptr<puzzle_server::HttpServer> http_;
   std::thread thread_;
+};
+
+// A server on a fresh SQLite store with the given options.
+struct ServedOnSqlite {
+  explicit ServedOnSqlite(TestServerOptions options = {})
+      : store(open_fresh_store(Backend::Sqlite, dir)), server(*store, std::move(options)) {}
+  int port() const { return server.port(); }
+  TempDir dir;
+  std::unique_ptr<puzzle_server::LeaderboardStore> store;
+  TestServer server;
 };
 
 // "?a=1&b=2" with every value percent-encoded byte by byte (fields in the order given).

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 
+#include "log_setup.hpp"
 #include "validation.hpp"
 
 namespace puzzle_server {
@@ -24,7 +25,7 @@ Answer guarded(const char* what, Work&& work) {
   } catch (const ValidationError& e) {
     return error_answer(400, e.what());
   } catch (const StoreError& e) {
-    spdlog::error("{}: {}", what, e.what());
+    log_repeated(spdlog::level::err, what, fmt::format("{}: {}", what, e.what()));
     return unavailable();
   }
 }
@@ -58,7 +59,7 @@ void add_leaderboard_routes(HttpServer& server, LeaderboardStore& store) {
           reply(ranks ? success(rank_object(*ranks)) : guarded("save", [&]() -> Answer { std::rethrow_exception(error); }));
         });
       } catch (const StoreError& e) {
-        spdlog::error("save: {}", e.what());
+        log_repeated(spdlog::level::err, "save", fmt::format("save: {}", e.what()));
         reply(unavailable());
       }
     });
@@ -99,10 +100,16 @@ void add_leaderboard_routes(HttpServer& server, LeaderboardStore& store) {
   server.add_route(
       "/healthz",
       [&store](const RouteRequest&) {
-        if (store.healthy()) return json_answer({{"status", "ok"}, {"backend", store.backend_name()}});
-        return json_answer({{"status", "unavailable"}, {"backend", store.backend_name()}}, 503);
+        // A store that answers but refuses writes is unavailable too: a
+        // load balancer should send the saves elsewhere.
+        const bool answers = store.healthy();
+        const std::string refusal = answers ? store.write_refusal() : "the store does not answer";
+        if (refusal.empty()) return json_answer({{"status", "ok"}, {"backend", store.backend_name()}});
+        return json_answer({{"status", "unavailable"}, {"backend", store.backend_name()}, {"reason", refusal}}, 503);
       },
-      RouteOptions{reads, /*exempt_from_rate_limit=*/true});
+      // Never on a worker: every store answers healthy() from memory, so the
+      // probe is answered even while the workers wait on a hung shard.
+      RouteOptions{RouteWork::InMemory, /*exempt_from_rate_limit=*/true});
 }
 
 }  // namespace puzzle_server

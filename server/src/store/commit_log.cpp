@@ -44,11 +44,6 @@ CREATE TABLE IF NOT EXISTS commit_log (
   return db;
 }
 
-struct StatementReset {
-  SqliteStatement& stmt;
-  ~StatementReset() { stmt.reset(); }
-};
-
 // The appending thread checkpoints the log whenever its WAL holds this many
 // frames (a few MB). Only then can the next append start the WAL file over
 // instead of growing it, and an append into a growing file costs a

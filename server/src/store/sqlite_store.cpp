@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "log_setup.hpp"
 #include "result_order.hpp"
 
 namespace puzzle_server {
@@ -59,12 +60,6 @@ void bind_record(SqliteStatement& stmt, const BoardId& board, const std::string&
   stmt.bind(8, record.placement.city);
   stmt.bind(9, now);
 }
-
-// Resets a statement however the step ends, so the next use starts clean.
-struct StatementReset {
-  SqliteStatement& stmt;
-  ~StatementReset() { stmt.reset(); }
-};
 
 // PASSIVE never blocks a writer; pages it could not copy wait for the next round.
 void checkpoint(SqliteDatabase& db) {
@@ -298,7 +293,12 @@ void SqliteStore::write_group(WrittenGroup& group) {
     }
     group.logged_through = log_.append(group.writes, table_durable_through_.load());
   } catch (const std::exception& e) {
-    spdlog::error("sqlite: group of {} submissions not stored: {}", group.requests.size(), e.what());
+    log_repeated(spdlog::level::err, "sqlite-append",
+                 fmt::format("sqlite: group of {} submissions not stored: {}", group.requests.size(), e.what()));
+    {
+      std::lock_guard lock(refusal_mutex_);
+      refusal_ = e.what();
+    }
     group.error = std::make_exception_ptr(StoreError(e.what()));
     group.writes.clear();
     return;
@@ -351,6 +351,10 @@ void SqliteStore::finish_group(WrittenGroup& group, const std::exception_ptr& sy
   if (error) {
     for (PendingWrite* pending : group.requests) pending->error = error;
   } else {
+    {
+      std::lock_guard lock(refusal_mutex_);
+      refusal_.clear();  // a write is durable again
+    }
     {
       // The group's ranks are taken here, under the lock held anyway for the
       // update: a few tree lookups each. Taken by the woken requests instead,
@@ -411,6 +415,12 @@ void SqliteStore::bulk_insert(std::span<const Submission> players) {
   }
   std::unique_lock lock(index_mutex_);
   for (const Submission& s : players) index_.put(s.board, s.key, StoredRecord{s.result, s.placement});
+}
+
+std::string SqliteStore::write_refusal() const {
+  if (broken_.load()) return "the commit log could not be synced; no more writes are taken";
+  std::lock_guard lock(refusal_mutex_);
+  return refusal_;
 }
 
 bool SqliteStore::healthy() {

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "answer.hpp"
@@ -33,6 +34,12 @@ struct HttpSettings {
   int header_timeout_seconds = 10;  // a request's head must arrive within this, however it trickles
   std::size_t max_connections = 10000;
   std::size_t max_connections_per_address = 128;
+  // The connections' buffers together (received requests, unsent answers);
+  // beyond it the clients that stopped reading earliest are closed.
+  std::size_t memory_budget = 128 * 1024 * 1024;
+  // Reverse proxies (numeric addresses): for their requests the client is
+  // the one X-Forwarded-For or Forwarded names; others' such headers are ignored.
+  std::vector<std::string> trusted_proxies;
   HttpLimits limits;
   RateLimit rate_limit;
 };
@@ -78,6 +85,8 @@ class HttpServer {
   void stop();
   // Blocks until run() has started accepting.
   void wait_until_ready();
+  // Bytes the open connections' buffers hold (what memory_budget bounds).
+  std::size_t buffered_bytes() const { return buffered_.load(); }
 
   struct Route {
     RouteHandler handler;
@@ -91,11 +100,14 @@ class HttpServer {
   RateLimiter limiter_;
   ConnectionSlots slots_;
   std::unordered_map<std::string, Route> routes_;
+  std::unordered_set<std::string> trusted_proxies_;  // canonical text
   int listen_fd_ = -1;
   int bound_port_ = 0;
   std::atomic<bool> running_{false};
   std::atomic<bool> stopping_{false};
   std::atomic<std::size_t> deferred_out_{0};  // deferred requests not yet replied to
+  std::atomic<std::size_t> buffered_{0};
+  std::atomic<std::size_t> buffered_peak_{0};
   std::mutex loops_mutex_;  // stop() may come from any thread
   std::vector<std::unique_ptr<Loop>> loops_;
 };

@@ -9,49 +9,14 @@
 #include <random>
 #include <thread>
 
+#include "log_setup.hpp"
 #include "result_order.hpp"
-#include "sha1.hpp"
+#include "submit_script.hpp"
 
 namespace puzzle_server {
 
 namespace {
 
-// Compare-and-set of one record plus its ranks, in one atomic step.
-// KEYS: 1 record, 2 country, 3 old province, 4 old city, 5 new province, 6 new city.
-// ARGV: 1 "1" if a record is expected, 2..5 its expected v1, v2, province, city,
-//       6 old member ("" if unranked), 7 new member ("" if unranked),
-//       8..11 new v1, v2, province, city, 12 "(" + new order prefix,
-//       13..16 flags "1"/"0": old province set, old city set, new province set, new city set.
-// Returns {-1} when the record changed since it was read (the caller retries),
-// else {1, city rank, province rank, country rank}.
-constexpr const char* kSubmitScript = R"lua(
-local cur = redis.call('HMGET', KEYS[1], 'v1', 'v2', 'province', 'city')
-if ARGV[1] == '0' then
-  if cur[1] then return {-1} end
-elseif cur[1] ~= ARGV[2] or cur[2] ~= ARGV[3] or cur[3] ~= ARGV[4] or cur[4] ~= ARGV[5] then
-  return {-1}
-end
-if ARGV[6] ~= '' then
-  redis.call('ZREM', KEYS[2], ARGV[6])
-  if ARGV[13] == '1' then redis.call('ZREM', KEYS[3], ARGV[6]) end
-  if ARGV[14] == '1' then redis.call('ZREM', KEYS[4], ARGV[6]) end
-end
-redis.call('HSET', KEYS[1], 'v1', ARGV[8], 'v2', ARGV[9], 'province', ARGV[10], 'city', ARGV[11])
-local ranks = {1, 0, 0, 0}
-if ARGV[7] ~= '' then
-  redis.call('ZADD', KEYS[2], 0, ARGV[7])
-  ranks[4] = redis.call('ZLEXCOUNT', KEYS[2], '-', ARGV[12]) + 1
-  if ARGV[15] == '1' then
-    redis.call('ZADD', KEYS[5], 0, ARGV[7])
-    ranks[3] = redis.call('ZLEXCOUNT', KEYS[5], '-', ARGV[12]) + 1
-  end
-  if ARGV[16] == '1' then
-    redis.call('ZADD', KEYS[6], 0, ARGV[7])
-    ranks[2] = redis.call('ZLEXCOUNT', KEYS[6], '-', ARGV[12]) + 1
-  end
-end
-return ranks
-)lua";
 
 constexpr int kMaxSubmitAttempts = 100;
 
@@ -120,13 +85,27 @@ std::int64_t integer_of(const redisReply* r) {
 }
 
 // Reads n pending replies; all are read before any is judged, so the
-// connection stays in step even when one is an error.
-std::vector<RedisReply> read_replies(RedisConnection& c, std::size_t n) {
+// connection stays in step even when one is an error. When reading fails
+// (the connection is lost), failed_at is the reply that did not come.
+std::vector<RedisReply> read_replies(RedisConnection& c, std::size_t n, std::size_t* failed_at = nullptr) {
   std::vector<RedisReply> replies;
   replies.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) replies.push_back(c.read_reply());
+  for (std::size_t i = 0; i < n; ++i) {
+    try {
+      replies.push_back(c.read_reply());
+    } catch (const StoreError&) {
+      if (failed_at) *failed_at = i;
+      throw;
+    }
+  }
   return replies;
 }
+
+// A board gets at most half the workers (one per pooled connection), so a
+// hung one leaves the rest to the others until its first timeout closes it.
+std::size_t board_share(std::size_t connections) { return std::max<std::size_t>(2, connections / 2); }
+constexpr auto kBoardClosedFor = std::chrono::seconds(1);
+constexpr auto kHealthEvery = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -138,13 +117,42 @@ struct RedisStore::StoredFields {
 
 RedisStore::RedisStore(const RedisAddress& address, std::size_t max_connections,
                        std::chrono::milliseconds timeout)
-    : pool_(address, max_connections, timeout), submit_sha_(sha1_hex(kSubmitScript)) {
+    : pool_(address, max_connections, timeout),
+      bulkhead_(board_share(max_connections), kBoardClosedFor),
+      submit_sha_(kSubmitScriptSha1) {
   // Reach the server (or the proxy) once, so a wrong address fails at start.
   // The script is not loaded here: the first EVALSHA on each shard that lacks
   // it falls back to EVAL, which caches it there.
   auto connection = pool_.acquire();
   connection->command({"PING"});
   spdlog::info("redis: connected to {}:{} db {}", address.host, address.port, address.database);
+  health_thread_ = std::thread([this, address, timeout] { watch_health(address, timeout); });
+}
+
+RedisStore::~RedisStore() {
+  {
+    std::lock_guard lock(health_mutex_);
+    stopping_ = true;
+  }
+  health_wake_.notify_all();
+  health_thread_.join();
+}
+
+void RedisStore::watch_health(RedisAddress address, std::chrono::milliseconds timeout) {
+  std::unique_ptr<RedisConnection> connection;
+  std::unique_lock lock(health_mutex_);
+  while (!health_wake_.wait_for(lock, kHealthEvery, [this] { return stopping_; })) {
+    lock.unlock();
+    bool answered = false;
+    try {
+      if (!connection || !connection->usable()) connection = std::make_unique<RedisConnection>(address, timeout);
+      answered = connection->command({"PING"})->type == REDIS_REPLY_STATUS;
+    } catch (const StoreError& e) {
+      log_repeated(spdlog::level::warn, "redis-health", e.what());
+    }
+    healthy_ = answered;
+    lock.lock();
+  }
 }
 
 RedisStore::StoredFields RedisStore::read_record(RedisConnection& c, const BoardId& board,
@@ -179,8 +187,19 @@ RedisReply RedisStore::run_submit_script(RedisConnection& c, const std::vector<s
 }
 
 Ranks RedisStore::submit(const Submission& s) {
-  const BoardKeys keys(s.board);
+  auto permit = bulkhead_.enter(std::span(&s.board, 1));
   auto c = pool_.acquire();
+  try {
+    return submit_on(*c, s);
+  } catch (const StoreError&) {
+    if (!c->usable()) permit.failed();
+    throw;
+  }
+}
+
+Ranks RedisStore::submit_on(RedisConnection& connection, const Submission& s) {
+  const BoardKeys keys(s.board);
+  RedisConnection* c = &connection;
   for (int attempt = 0; attempt < kMaxSubmitAttempts; ++attempt) {
     const StoredFields old = read_record(*c, s.board, s.key);
     const Result merged = merge_results(old.exists ? old.record.result : Result{}, s.result);
@@ -227,34 +246,55 @@ Ranks RedisStore::ranks(const BoardId& board, const std::string& key) {
 std::vector<Ranks> RedisStore::ranks_for_games(std::int32_t plat_id, std::int32_t chnl_id,
                                                std::span<const std::int32_t> game_ids,
                                                const std::string& key) {
+  std::vector<BoardId> boards;
+  for (std::int32_t game : game_ids) boards.push_back(BoardId{plat_id, chnl_id, game});
+  auto permit = bulkhead_.enter(boards);
   auto c = pool_.acquire();
+  std::size_t failed_at = 0;
+  try {
+    return ranks_on(*c, boards, key, failed_at);
+  } catch (const StoreError&) {
+    if (!c->usable()) permit.failed(failed_at);
+    throw;
+  }
+}
+
+std::vector<Ranks> RedisStore::ranks_on(RedisConnection& connection, std::span<const BoardId> boards,
+                                        const std::string& key, std::size_t& failed_at) {
+  RedisConnection* c = &connection;
+  std::vector<std::size_t> board_of;  // the board of each count asked in round trip 2
   // Round trip 1: every record at once.
-  for (std::int32_t game : game_ids)
-    c->append({"HMGET", BoardKeys(BoardId{plat_id, chnl_id, game}).record(key), "v1", "v2", "province", "city"});
-  const auto records = read_replies(*c, game_ids.size());
+  for (const BoardId& board : boards) c->append({"HMGET", BoardKeys(board).record(key), "v1", "v2", "province", "city"});
+  const auto records = read_replies(*c, boards.size(), &failed_at);
 
   // Round trip 2: the counts of strictly better members in every scope.
   std::vector<Ranks> result;
-  result.reserve(game_ids.size());  // targets point into it: it must not reallocate
+  result.reserve(boards.size());  // targets point into it: it must not reallocate
   std::vector<std::int64_t*> targets;
-  for (std::size_t i = 0; i < game_ids.size(); ++i) {
-    result.push_back(Ranks{game_ids[i], 0, 0, 0});
+  const auto ask = [&](std::size_t board, const std::string& set, const std::string& bound, std::int64_t* target) {
+    c->append({"ZLEXCOUNT", set, "-", bound});
+    targets.push_back(target);
+    board_of.push_back(board);
+  };
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    result.push_back(Ranks{boards[i].game_id, 0, 0, 0});
     const auto record = record_from(records[i].get());
     if (!record || is_nothing_to_report(record->result)) continue;
-    const BoardKeys keys(BoardId{plat_id, chnl_id, game_ids[i]});
+    const BoardKeys keys(boards[i]);
     const std::string bound = exclusive_bound(record->result);
-    c->append({"ZLEXCOUNT", keys.country(), "-", bound});
-    targets.push_back(&result.back().country);
-    if (!record->placement.province.empty()) {
-      c->append({"ZLEXCOUNT", keys.province(record->placement.province), "-", bound});
-      targets.push_back(&result.back().province);
-    }
-    if (!record->placement.city.empty()) {
-      c->append({"ZLEXCOUNT", keys.city(record->placement), "-", bound});
-      targets.push_back(&result.back().city);
-    }
+    ask(i, keys.country(), bound, &result.back().country);
+    if (!record->placement.province.empty())
+      ask(i, keys.province(record->placement.province), bound, &result.back().province);
+    if (!record->placement.city.empty()) ask(i, keys.city(record->placement), bound, &result.back().city);
   }
-  const auto counts = read_replies(*c, targets.size());
+  std::size_t count_failed = 0;
+  std::vector<RedisReply> counts;
+  try {
+    counts = read_replies(*c, targets.size(), &count_failed);
+  } catch (const StoreError&) {
+    failed_at = board_of.at(count_failed);
+    throw;
+  }
   for (std::size_t i = 0; i < targets.size(); ++i) *targets[i] = integer_of(counts[i].get()) + 1;
   return result;
 }
@@ -294,15 +334,6 @@ void RedisStore::bulk_insert(std::span<const Submission> players) {
   }
 }
 
-bool RedisStore::healthy() {
-  try {
-    auto c = pool_.acquire();
-    RedisReply r = c->command({"PING"});
-    return r->type == REDIS_REPLY_STATUS;
-  } catch (const StoreError& e) {
-    spdlog::warn("{}", e.what());
-    return false;
-  }
-}
+bool RedisStore::healthy() { return healthy_.load(); }
 
 }  // namespace puzzle_server

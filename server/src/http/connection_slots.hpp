@@ -13,8 +13,10 @@ class ConnectionSlots {
   ConnectionSlots(std::size_t max_total, std::size_t max_per_address)
       : max_total_(max_total), max_per_address_(max_per_address) {}
 
-  // Takes a slot for a new connection from address; false when either cap is reached.
-  bool take(const std::string& address);
+  enum class Taken { Yes, AddressFull, TotalFull };
+  // Takes a slot for a new connection from address, unless a cap is reached.
+  // A trusted proxy speaks for many clients: only the cap in all holds for it.
+  Taken take(const std::string& address, bool per_address_cap = true);
   void give_back(const std::string& address);
 
  private:

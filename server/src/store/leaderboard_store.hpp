@@ -66,6 +66,10 @@ class LeaderboardStore {
   // Whether the backend answers (for /healthz).
   virtual bool healthy() = 0;
 
+  // Why the store refuses writes now (its last write failed: a full disk, a
+  // failed fsync), or empty when it takes them. For /healthz; never blocks.
+  virtual std::string write_refusal() const { return {}; }
+
   // Whether ranks and the health probe are answered from this process's
   // memory, without waiting on disk or network.
   virtual bool reads_from_memory() const = 0;

@@ -3,6 +3,7 @@
 // The server answers GET only and reads no bodies, so a request is complete
 // once its head is: everything after it belongs to the next request.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ struct HttpRequest {
   bool http_1_0 = false;
   bool keep_alive = true;  // what the client asked for (or its version's default)
   bool has_body = false;   // a non-zero Content-Length or any Transfer-Encoding
+  // The client a proxy names: the last entry of X-Forwarded-For, else the
+  // last for= of Forwarded; empty unless it is an IP address. Trusted only
+  // from the addresses given as --trusted-proxy.
+  std::string forwarded_for;
 };
 
 struct ParsedRequest {
@@ -34,5 +39,9 @@ struct ParsedRequest {
 };
 
 ParsedRequest parse_request(std::string_view received, const HttpLimits& limits);
+
+// An IPv4 or IPv6 address in its usual text form ("::1", not "0::1"), or
+// nothing when text is not one.
+std::optional<std::string> canonical_address(std::string_view text);
 
 }  // namespace puzzle_server

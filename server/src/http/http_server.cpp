@@ -35,7 +35,12 @@ std::size_t connection_cap(std::size_t wanted) {
 HttpServer::HttpServer(HttpSettings settings)
     : settings_(std::move(settings)),
       limiter_(settings_.rate_limit),
-      slots_(connection_cap(settings_.max_connections), std::max<std::size_t>(1, settings_.max_connections_per_address)) {}
+      slots_(connection_cap(settings_.max_connections), std::max<std::size_t>(1, settings_.max_connections_per_address)) {
+  for (const std::string& proxy : settings_.trusted_proxies) {
+    if (auto address = canonical_address(proxy)) trusted_proxies_.insert(*address);
+    else spdlog::warn("http: --trusted-proxy needs a numeric address, not '{}'; ignored", proxy);
+  }
+}
 
 HttpServer::~HttpServer() {
   if (listen_fd_ >= 0) ::close(listen_fd_);
@@ -89,7 +94,8 @@ bool HttpServer::bind() {
 
 bool HttpServer::run() {
   if (listen_fd_ < 0) return false;
-  ServingContext context{settings_, routes_, limiter_, slots_, stopping_, deferred_out_, listen_fd_, nullptr};
+  ServingContext context{settings_,     routes_,   limiter_,        slots_, stopping_, deferred_out_,
+                         buffered_,     buffered_peak_, trusted_proxies_, listen_fd_, nullptr};
   {
     WorkPool pool(settings_.threads);
     context.pool = &pool;

@@ -45,4 +45,10 @@ class SqliteStatement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Resets a statement when it goes out of scope, however its use ended.
+struct StatementReset {
+  SqliteStatement& stmt;
+  ~StatementReset() { stmt.reset(); }
+};
+
 }  // namespace puzzle_server

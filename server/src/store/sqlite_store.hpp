@@ -55,6 +55,7 @@ class SqliteStore final : public LeaderboardStore {
   std::optional<StoredRecord> find(const BoardId& board, const std::string& key) override;
   void bulk_insert(std::span<const Submission> players) override;
   bool healthy() override;
+  std::string write_refusal() const override;
   bool reads_from_memory() const override { return true; }
   std::string backend_name() const override { return "sqlite"; }
 
@@ -135,6 +136,9 @@ class SqliteStore final : public LeaderboardStore {
   std::vector<WrittenGroup> written_;
   bool sync_stopping_ = false;
   std::atomic<bool> broken_{false};  // an fsync failed
+  // Why the last group could not be appended (cleared by the next that is durable).
+  mutable std::mutex refusal_mutex_;
+  std::string refusal_;
 
   std::thread writer_;
   std::thread syncer_;

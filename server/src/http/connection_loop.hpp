@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "http_server.hpp"
@@ -28,6 +29,9 @@ struct ServingContext {
   ConnectionSlots& slots;
   std::atomic<bool>& stopping;
   std::atomic<std::size_t>& deferred_out;  // replies still to come (they use the loops)
+  std::atomic<std::size_t>& buffered;      // bytes the connections' buffers hold, all loops together
+  std::atomic<std::size_t>& buffered_peak; // the most since memory was last given back
+  const std::unordered_set<std::string>& trusted_proxies;
   int listen_fd = -1;
   WorkPool* pool = nullptr;
 };
@@ -61,6 +65,9 @@ class HttpServer::Loop {
   void answer_now(Connection& c, const Answer& answer, bool keep_alive, bool http_1_0);
   void queue_answer(Connection& c, std::string_view bytes, bool keep_alive);
   bool flush(Connection& c);
+  void account(Connection& c);  // gives back a spare buffer and counts c's buffers in the budget
+  void shed_slow_readers();     // over the memory budget: closes the clients that stopped reading first
+  bool close_longest_idle();
   void close(Connection& c);
   void sweep(Clock::time_point now);
   void post(Completion completion);
@@ -71,6 +78,7 @@ class HttpServer::Loop {
   int wake_fd_ = -1;
   std::unordered_map<int, std::unique_ptr<Connection>> connections_;
   std::uint64_t next_id_ = 1;
+  std::size_t shed_ = 0;  // connections closed over the budget since the last sweep
   std::mutex completions_mutex_;
   std::vector<Completion> completions_;
   std::vector<Completion> taken_;

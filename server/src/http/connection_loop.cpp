@@ -9,6 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -21,10 +24,17 @@ namespace puzzle_server {
 
 namespace {
 
-// Answers waiting to be written beyond this stop a connection's pipelined
-// requests from being answered until the client reads.
-constexpr std::size_t kMaxPendingOutput = 256 * 1024;
+// Back-pressure: while a connection's unsent answers pass this, it reads and
+// parses nothing more; it goes on (with what it already holds) once the
+// client has taken them.
+constexpr std::size_t kPendingOutputBound = 32 * 1024;
+// A buffer larger than this is given back to the allocator once it empties,
+// so that a flood leaves no memory behind.
+constexpr std::size_t kKeptCapacity = 16 * 1024;
 constexpr std::size_t kReadChunk = 16 * 1024;
+// Buffers that once held this much in all are handed back (malloc_trim) once
+// three quarters of it are free again.
+constexpr std::size_t kTrimAfter = 16 * 1024 * 1024;
 constexpr auto kSweepInterval = std::chrono::milliseconds(250);
 
 std::string address_text(const sockaddr_storage& addr) {
@@ -66,13 +76,25 @@ struct HttpServer::Loop::Connection {
   int fd = -1;
   std::uint64_t id = 0;
   std::string remote;
-  std::string in;   // received, not yet answered
-  std::string out;  // answers not yet written
+  bool trusted_proxy = false;  // its requests name their client (X-Forwarded-For, Forwarded)
+  std::string in;          // received; the bytes from in_at on are not answered yet
+  std::size_t in_at = 0;
+  std::string out;         // answers not yet written
   std::size_t out_sent = 0;
   std::size_t served = 0;
+  std::size_t accounted = 0;  // the buffers' capacity, as counted in the memory budget
   bool working = false;  // a worker is answering its request; nothing else is read meanwhile
   bool closing = false;  // no more requests: close once the answers are written
+  bool blocked = false;  // the socket took no more of its answers (EAGAIN) since blocked_since
+  Clock::time_point blocked_since;
   Clock::time_point deadline;
+
+  bool has_unread() const { return in_at < in.size(); }
+  std::size_t pending() const { return out.size() - out_sent; }
+  void drop_input() {
+    in.clear();
+    in_at = 0;
+  }
 };
 
 HttpServer::Loop::Loop(ServingContext& context) : context_(context) {
@@ -96,6 +118,7 @@ HttpServer::Loop::~Loop() {
   for (auto& [fd, c] : connections_) {
     ::close(fd);
     context_.slots.give_back(c->remote);
+    context_.buffered.fetch_sub(c->accounted);
   }
   ::close(wake_fd_);
   ::close(epoll_fd_);
@@ -123,6 +146,7 @@ void HttpServer::Loop::run() {
         on_event(*it->second, events[i].events);
       }
     }
+    if (context_.buffered.load() > context_.settings.memory_budget) shed_slow_readers();
     const auto now = Clock::now();
     if (now >= next_sweep) {
       sweep(now);
@@ -140,10 +164,16 @@ void HttpServer::Loop::accept_one() {
     return;
   }
   std::string remote = address_text(addr);
-  if (!context_.slots.take(remote)) {
+  const bool trusted = context_.trusted_proxies.contains(remote);
+  auto taken = context_.slots.take(remote, !trusted);
+  // At the cap in all, the longest-idle kept-alive connection makes room.
+  if (taken == ConnectionSlots::Taken::TotalFull && close_longest_idle()) taken = context_.slots.take(remote, !trusted);
+  if (taken != ConnectionSlots::Taken::Yes) {
     // Over the cap for this address (or in all): a short answer, then closed.
-    const std::string refusal =
-        format_response(error_answer(503, "too many connections from this address"), false, false);
+    const std::string refusal = format_response(
+        error_answer(503, taken == ConnectionSlots::Taken::AddressFull ? "too many connections from this address"
+                                                                        : "the server is full, try again later"),
+        false, false);
     (void)!::send(fd, refusal.data(), refusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::close(fd);
     return;
@@ -154,6 +184,7 @@ void HttpServer::Loop::accept_one() {
   c->fd = fd;
   c->id = next_id_++;
   c->remote = std::move(remote);
+  c->trusted_proxy = trusted;
   c->deadline = Clock::now() + std::chrono::seconds(context_.settings.header_timeout_seconds);
   epoll_event ev{};
   ev.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
@@ -167,9 +198,12 @@ void HttpServer::Loop::accept_one() {
 }
 
 void HttpServer::Loop::on_event(Connection& c, std::uint32_t events) {
-  if (c.working) return;  // read again once the answer is out
   if (events & EPOLLERR) {
     close(c);
+    return;
+  }
+  if (c.working) {  // read again once the answer is out; earlier answers still go
+    if (flush(c)) account(c);
     return;
   }
   serve(c);
@@ -179,17 +213,26 @@ void HttpServer::Loop::serve(Connection& c) {
   char buffer[kReadChunk];
   for (;;) {
     answer_buffered(c);
-    if (c.working || c.closing || c.out.size() - c.out_sent >= kMaxPendingOutput) break;
+    if (c.pending() >= kPendingOutputBound) {
+      if (!flush(c)) return;
+      if (c.pending() > 0) break;  // EPOLLOUT resumes
+      continue;                    // taken: answer what is held, then read on
+    }
+    if (c.working || c.closing) break;
     const ssize_t n = ::read(c.fd, buffer, sizeof buffer);
     if (n > 0) {
       // The head deadline runs from the first byte of a request, not from the latest one.
-      if (c.in.empty()) c.deadline = Clock::now() + std::chrono::seconds(context_.settings.header_timeout_seconds);
+      if (!c.has_unread()) c.deadline = Clock::now() + std::chrono::seconds(context_.settings.header_timeout_seconds);
+      if (c.in_at > 0) {
+        c.in.erase(0, c.in_at);
+        c.in_at = 0;
+      }
       c.in.append(buffer, static_cast<std::size_t>(n));
       continue;
     }
     if (n == 0) {
       c.closing = true;  // the client is done; a partial request is dropped
-      c.in.clear();
+      c.drop_input();
       break;
     }
     if (errno == EINTR) continue;
@@ -198,7 +241,55 @@ void HttpServer::Loop::serve(Connection& c) {
     return;
   }
   if (!flush(c)) return;
-  if (c.closing && c.out.empty()) close(c);
+  if (c.closing && c.out.empty()) {
+    close(c);
+    return;
+  }
+  account(c);
+}
+
+void HttpServer::Loop::account(Connection& c) {
+  if (!c.has_unread() && c.in.capacity() > kKeptCapacity) {
+    std::string().swap(c.in);
+    c.in_at = 0;
+  }
+  const std::size_t now = c.in.capacity() + c.out.capacity();
+  if (now == c.accounted) return;
+  if (now > c.accounted) {
+    const std::size_t total = context_.buffered.fetch_add(now - c.accounted) + (now - c.accounted);
+    if (total > context_.buffered_peak.load(std::memory_order_relaxed))
+      context_.buffered_peak.store(total, std::memory_order_relaxed);
+  } else {
+    context_.buffered.fetch_sub(c.accounted - now);
+  }
+  c.accounted = now;
+}
+
+void HttpServer::Loop::shed_slow_readers() {
+  // The connections whose client stopped reading earliest go first.
+  std::vector<Connection*> blocked;
+  for (auto& [fd, c] : connections_)
+    if (c->blocked) blocked.push_back(c.get());
+  std::sort(blocked.begin(), blocked.end(),
+            [](const Connection* a, const Connection* b) { return a->blocked_since < b->blocked_since; });
+  for (Connection* c : blocked) {
+    if (context_.buffered.load() <= context_.settings.memory_budget) break;
+    ++shed_;
+    close(*c);
+  }
+}
+
+bool HttpServer::Loop::close_longest_idle() {
+  // Idle: kept alive between requests, with nothing received or unsent. The
+  // earliest deadline among them is the one that has idled longest.
+  Connection* oldest = nullptr;
+  for (auto& [fd, c] : connections_) {
+    if (c->served == 0 || c->working || c->closing || c->has_unread() || c->pending() > 0) continue;
+    if (!oldest || c->deadline < oldest->deadline) oldest = c.get();
+  }
+  if (!oldest) return false;
+  close(*oldest);
+  return true;
 }
 
 void HttpServer::Loop::answer_now(Connection& c, const Answer& answer, bool keep_alive, bool http_1_0) {
@@ -209,17 +300,18 @@ void HttpServer::Loop::queue_answer(Connection& c, std::string_view bytes, bool 
   c.out += bytes;
   if (!keep_alive) {
     c.closing = true;
-    c.in.clear();  // nothing after a closing answer is run
+    c.drop_input();  // nothing after a closing answer is run
   }
   const auto& s = context_.settings;
-  c.deadline = Clock::now() + std::chrono::seconds(c.in.empty() ? s.keep_alive_seconds : s.header_timeout_seconds);
+  c.deadline =
+      Clock::now() + std::chrono::seconds(c.has_unread() ? s.header_timeout_seconds : s.keep_alive_seconds);
 }
 
 void HttpServer::Loop::answer_buffered(Connection& c) {
   const HttpSettings& settings = context_.settings;
-  while (!c.working && !c.closing && !c.in.empty() && c.out.size() - c.out_sent < kMaxPendingOutput) {
+  while (!c.working && !c.closing && c.has_unread() && c.pending() < kPendingOutputBound) {
     const auto start = Clock::now();
-    ParsedRequest parsed = parse_request(c.in, settings.limits);
+    ParsedRequest parsed = parse_request(std::string_view(c.in).substr(c.in_at), settings.limits);
     if (parsed.outcome == ParsedRequest::Outcome::Incomplete) return;
     if (parsed.outcome == ParsedRequest::Outcome::Bad) {
       const Answer a = error_answer(parsed.status, parsed.message);
@@ -227,35 +319,37 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       answer_now(c, a, false, false);
       return;
     }
-    c.in.erase(0, parsed.consumed);
+    c.in_at += parsed.consumed;
     const HttpRequest& r = parsed.request;
+    // Who the request is from, for the rate limit, the routes and the log.
+    const std::string& client = c.trusted_proxy && !r.forwarded_for.empty() ? r.forwarded_for : c.remote;
     ++c.served;
     const bool keep_alive = r.keep_alive && c.served < settings.keep_alive_requests && !context_.stopping.load();
 
     if (r.method != "GET") {
       Answer a = error_answer(405, "only GET is served");
       a.headers.emplace_back("Allow", "GET");
-      log_access(c.remote, r.method, r.path, a, start, nullptr);
+      log_access(client, r.method, r.path, a, start, nullptr);
       answer_now(c, a, false, r.http_1_0);  // a body we do not read must not be taken for a request
       return;
     }
     if (r.has_body) {
       const Answer a = error_answer(400, "a GET request carries no body");
-      log_access(c.remote, r.method, r.path, a, start, nullptr);
+      log_access(client, r.method, r.path, a, start, nullptr);
       answer_now(c, a, false, r.http_1_0);
       return;
     }
     const auto route = context_.routes.find(r.path);
     const bool exempt = route != context_.routes.end() && route->second.options.exempt_from_rate_limit;
     Answer refusal;
-    if (!exempt && !context_.limiter.allow(c.remote)) {
+    if (!exempt && !context_.limiter.allow(client)) {
       refusal = error_answer(429, "too many requests from this address");
       refusal.headers.emplace_back("Retry-After", "1");
     } else if (route == context_.routes.end()) {
       refusal = error_answer(404, "no such path");
     }
     if (refusal.status != 200) {
-      log_access(c.remote, r.method, r.path, refusal, start, nullptr);
+      log_access(client, r.method, r.path, refusal, start, nullptr);
       answer_now(c, refusal, keep_alive, r.http_1_0);
       continue;
     }
@@ -267,8 +361,8 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       query_error = e.what();
     }
     if (route->second.options.work == RouteWork::InMemory || context_.pool == nullptr) {
-      const Answer a = run_route(route->second, fields, query_error, c.remote, r.path);
-      log_access(c.remote, r.method, r.path, a, start, &fields);
+      const Answer a = run_route(route->second, fields, query_error, client, r.path);
+      log_access(client, r.method, r.path, a, start, &fields);
       answer_now(c, a, keep_alive, r.http_1_0);
       continue;
     }
@@ -277,7 +371,7 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       // The reply may come on any thread, or at once; the connection waits for it either way.
       std::string key;
       if (auto k = fields.find("key"); k != fields.end()) key = k->second;
-      Reply reply = [this, fd = c.fd, id = c.id, remote = c.remote, path = r.path, key = std::move(key), keep_alive,
+      Reply reply = [this, fd = c.fd, id = c.id, remote = client, path = r.path, key = std::move(key), keep_alive,
                      http_1_0 = r.http_1_0, start](Answer a) {
         QueryFields logged;
         if (!key.empty()) logged.emplace("key", key);
@@ -287,7 +381,7 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       };
       context_.deferred_out.fetch_add(1);
       try {
-        route->second.deferred(RouteRequest{fields, c.remote, query_error.empty() ? nullptr : &query_error}, reply);
+        route->second.deferred(RouteRequest{fields, client, query_error.empty() ? nullptr : &query_error}, reply);
       } catch (const std::exception& e) {
         spdlog::error("path {}: {}", r.path, e.what());
         reply(error_answer(503, "the server cannot answer now"));
@@ -295,7 +389,7 @@ void HttpServer::Loop::answer_buffered(Connection& c) {
       return;
     }
     context_.pool->post([this, fd = c.fd, id = c.id, handler = &route->second, fields = std::move(fields),
-                         query_error = std::move(query_error), remote = c.remote, path = r.path, keep_alive,
+                         query_error = std::move(query_error), remote = client, path = r.path, keep_alive,
                          http_1_0 = r.http_1_0, start] {
       Answer a = run_route(*handler, fields, query_error, remote, path);
       log_access(remote, "GET", path, a, start, &fields);
@@ -313,10 +407,16 @@ bool HttpServer::Loop::flush(Connection& c) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;  // EPOLLOUT resumes
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!c.blocked) c.blocked_since = Clock::now();
+      c.blocked = true;
+      return true;  // EPOLLOUT resumes
+    }
     close(c);
     return false;
   }
+  c.blocked = false;
+  if (c.out.capacity() > kKeptCapacity) std::string().swap(c.out);
   c.out.clear();
   c.out_sent = 0;
   return true;
@@ -326,6 +426,7 @@ void HttpServer::Loop::close(Connection& c) {
   const int fd = c.fd;
   ::close(fd);
   context_.slots.give_back(c.remote);
+  context_.buffered.fetch_sub(c.accounted);
   connections_.erase(fd);  // c is gone from here on
 }
 
@@ -335,11 +436,22 @@ void HttpServer::Loop::sweep(Clock::time_point now) {
     if (!c->working && now >= c->deadline) expired.push_back(fd);
   for (int fd : expired) {
     Connection& c = *connections_.at(fd);
-    if (!c.in.empty() && c.out.empty()) {
+    if (c.has_unread() && c.out.empty()) {
       const std::string late = format_response(error_answer(408, "the request took too long to arrive"), false, false);
       (void)!::send(fd, late.data(), late.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
     close(c);
+  }
+  if (shed_ > 0) {
+    spdlog::warn("http: closed {} connections that stopped reading, over the memory budget", shed_);
+    shed_ = 0;
+  }
+  // After a flood, give the freed buffers back to the system.
+  const std::size_t buffered = context_.buffered.load();
+  const std::size_t peak = context_.buffered_peak.load(std::memory_order_relaxed);
+  if (peak > kTrimAfter && buffered < peak / 4) {
+    context_.buffered_peak.store(buffered, std::memory_order_relaxed);
+    malloc_trim(0);
   }
 }
 
