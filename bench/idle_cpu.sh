@@ -39,8 +39,8 @@ scenario_script() {
     echo "click GameField/SquaresHolder/Square0"   # level 1's one tap
     echo "wait 3"
   fi
+  # The script ends here: the program runs on as a player left it.
   echo "screenshot $work/$name.ready.png"
-  echo "wait 86400"
 }
 scenario_scene() { [ "$1" = hub ] && echo 0 || echo 9; }
 

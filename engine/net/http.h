@@ -102,6 +102,7 @@ public:
     std::size_t inFlight() const { return transfers_.size(); }
 
     void beforeUpdate(World&) override { poll(); }
+    bool busy() const override { return !transfers_.empty(); }
     // Advances every transfer without waiting, drops those whose owner is
     // gone, and calls the handlers of those that ended.
     void poll();
