@@ -2,7 +2,7 @@
 // nothing on screen and nothing is scheduled. Each case starts one kind of
 // scheduled work on a still screen and checks that it keeps the frames
 // coming, and that the screen is idle again once the work has ended.
-#include "engine/backends/headless_backend.h"
+#include "tests/engine/runtime/still_screen.h"
 #include "engine/routines/routine.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
@@ -48,25 +48,7 @@ struct IdleCase {
     bool idleWhileRunning;
 };
 
-// A canvas with one image: a screen that does not change by itself.
-struct StillScreen {
-    StillScreen() : backend({360, 640}), runtime(world, backend) {
-        GameObject& canvas = engine::createCanvas(world, "Canvas").gameObject();
-        box = &world.createObject("Box", &canvas);
-        engine::placeRect(*box, {0, 0}, {200, 100});
-        box->addComponent<engine::Image>();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.frame(1.0f / 30);
-    }
-
-    engine::World world;
-    engine::HeadlessBackend backend;
-    engine::Runtime runtime;
-    GameObject* box = nullptr;
-};
-
-class IdleTest : public ::testing::TestWithParam<IdleCase>, protected StillScreen {};
+class IdleTest : public ::testing::TestWithParam<IdleCase>, protected runtime_testing::StillScreen {};
 
 TEST_P(IdleTest, ScheduledWorkKeepsTheFramesComingUntilItEnds) {
     frames(3);
@@ -102,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<IdleCase>& info) { return info.param.name; });
 
 TEST(IdleScreen, AFrameThatChangesTheScreenIsNotIdle) {
-    StillScreen screen;
+    runtime_testing::StillScreen screen;
     screen.frames(3);
-    screen.box->getComponent<engine::Image>()->setColor({1, 0, 0, 1});
+    screen.image->setColor({1, 0, 0, 1});
     screen.frames(1);
     EXPECT_FALSE(screen.runtime.idle());
     screen.frames(1);
