@@ -7,6 +7,8 @@
 #include "engine/audio/audio.h"
 #include "engine/backends/sdl_backend.h"
 #include "engine/core/log.h"
+#include "engine/net/curl_library.h"
+#include "engine/net/http.h"
 #include "engine/res/resources.h"
 #include "engine/store/settings_service.h"
 #include "platform/analytics_sdk.h"
@@ -44,6 +46,8 @@ void resetProcessState() {
 }  // namespace
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {
+    // A window does not wait for libcurl: it loads beside the window's making.
+    if (!options_.headless) engine::startLoadingCurlLibrary();
     resetProcessState();
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
@@ -77,6 +81,8 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     world_->addSystem(std::make_unique<engine::Audio>(false));
     runtime_ = std::make_unique<engine::Runtime>(*world_, *backend_);
     runtime_->setRecordSources(options_.headless);
+    // Headless, the first request waits for libcurl, so runs stay step for step the same.
+    world_->system<engine::Http>()->waitForLibrary = options_.headless;
 
     RegisterScenes(*world_);
     RegisterPrefabs(*world_);
