@@ -56,6 +56,9 @@ private:
     };
 
     void addTriangles(const DrawCommand& command);
+    // Fills the command as a rectangle when it is one the triangle
+    // rasteriser would cover pixel for pixel the same; false otherwise.
+    bool fillAsRect(const DrawCommand& command);
     void flushTriangles();
     void drawImage(const DrawCommand& command);
     void drawText(const DrawCommand& command);

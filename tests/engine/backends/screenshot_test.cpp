@@ -260,6 +260,48 @@ TEST_F(Screenshot, PartlyClippedStretchedImagesKeepTheirPixels) {
     }
 }
 
+// An opaque rectangle on whole pixels is filled as a rectangle, not
+// rasterised: it must set exactly the pixels its two triangles would. The
+// reference draws the same triangles twice in one command (never taken for a
+// rectangle; opaque, so drawing twice changes nothing).
+TEST_F(Screenshot, OpaqueRectanglesFilledAsRectanglesSetTheirTrianglesPixels) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> corners;  // six vertices, two triangles
+        Color color;
+    };
+    Vec2 a{30, 20}, b{130, 20}, d{30, 90}, e{130, 90};
+    Vec2 off{-10, -5}, offB{60, -5}, offD{-10, 40}, offE{60, 40};  // partly off the picture
+    Vec2 f{30.5f, 20}, g{130.5f, 20}, h{30.5f, 90}, i{130.5f, 90};  // half-pixel edges
+    const std::vector<Case> cases = {
+        {"a-b-e a-e-d", {a, b, e, a, e, d}, kRed},
+        {"a-b-d b-e-d", {a, b, d, b, e, d}, kGreen},
+        {"reversed winding", {a, e, b, a, d, e}, kBlue},
+        {"partly off the picture", {off, offB, offE, off, offE, offD}, kRed},
+        {"the same half twice", {a, b, e, a, b, e}, kGreen},
+        {"a triangle and a sliver", {a, b, e, a, e, e}, kBlue},
+        {"half-pixel edges", {f, g, i, f, i, h}, kRed},
+    };
+    for (const Case& c : cases) {
+        DrawCommand once;
+        once.kind = DrawCommand::Kind::Triangles;
+        for (Vec2 p : c.corners) once.vertices.push_back({p, c.color});
+        DrawCommand twice = once;
+        twice.vertices.insert(twice.vertices.end(), once.vertices.begin(), once.vertices.end());
+
+        frame.commands = {once};
+        Picture filled = shoot();
+        frame.commands = {twice};
+        Picture rasterised = shoot();
+        int differing = 0;
+        for (int y = 0; y < kSize.y; ++y)
+            for (int x = 0; x < kSize.x; ++x)
+                if (!(filled.at(x, y) == rasterised.at(x, y))) ++differing;
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_GT(filled.countDifferent(0, 0, kSize.x, kSize.y, rgbaOf(kBackground)), 0) << c.name;
+    }
+}
+
 TEST(Screenshots, FailCleanlyOnBadTargets) {
     HeadlessBackend backend({100, 100});
     DrawList frame;
