@@ -128,6 +128,13 @@ bool SdlPainter::fillAsRect(const DrawCommand& command) {
 void SdlPainter::addTriangles(const DrawCommand& command) {
     if (fillAsRect(command)) return;
     std::size_t usable = command.vertices.size() - command.vertices.size() % 3;
+    // The software renderer blends every pixel of a blended triangle, even an
+    // opaque one; opaque triangles drawn without blending get the same pixels
+    // much faster. A batch holds one kind, so the order of drawing stays.
+    bool opaque = software_ && std::all_of(command.vertices.begin(), command.vertices.begin() + usable,
+                                           [](const Vertex& v) { return toSdl(v.color).a == 255; });
+    if (!batch_.empty() && opaque != batchOpaque_) flushTriangles();
+    batchOpaque_ = opaque;
     for (std::size_t i = 0; i < usable; ++i) {
         const Vertex& v = command.vertices[i];
         batch_.push_back(SDL_Vertex{SDL_FPoint{v.pos.x, v.pos.y}, toSdl(v.color), SDL_FPoint{0, 0}});
@@ -136,11 +143,13 @@ void SdlPainter::addTriangles(const DrawCommand& command) {
 
 void SdlPainter::flushTriangles() {
     if (batch_.empty()) return;
+    if (batchOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0) != 0 &&
         !reportedGeometryFailure_) {
         reportedGeometryFailure_ = true;
         log().warn("painter: cannot draw triangles: {}", SDL_GetError());
     }
+    if (batchOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     batch_.clear();
 }
 

@@ -157,6 +157,26 @@ TEST_F(Screenshot, TranslucentTrianglesBlend) {
     EXPECT_NEAR(p.g, 128, 3);
 }
 
+TEST_F(Screenshot, OpaqueAndTranslucentTrianglesKeepTheirOrder) {
+    // Opaque triangles are drawn without blending, translucent ones blended;
+    // the switches between them must not reorder anything. Half-pixel edges,
+    // so none of these is filled as a rectangle.
+    frame.clearColor = Color::rgb(0x000000);
+    frame.commands.push_back(quad({0.5f, 0.5f, 100, 100}, kRed));
+    frame.commands.push_back(quad({50.5f, 0.5f, 50, 100}, Color::rgb(0xFFFFFF, 0.5f)));
+    frame.commands.push_back(quad({75.5f, 0.5f, 25, 50}, kBlue));
+    frame.commands.push_back(quad({75.5f, 0.5f, 25, 25}, Color::rgb(0x000000, 0.5f)));
+    Picture shot = shoot();
+    EXPECT_TRUE(shot.at(20, 20).near(rgbaOf(kRed))) << shot.at(20, 20);
+    Rgba pink = shot.at(60, 80);  // white half over red
+    EXPECT_NEAR(pink.r, (0xE0 + 0xFF + 1) / 2, 3);
+    EXPECT_NEAR(pink.g, (0x20 + 0xFF + 1) / 2, 3);
+    EXPECT_TRUE(shot.at(85, 40).near(rgbaOf(kBlue))) << shot.at(85, 40);
+    Rgba darkBlue = shot.at(85, 10);  // black half over blue
+    EXPECT_NEAR(darkBlue.b, 0xE0 / 2, 3);
+    EXPECT_NEAR(darkBlue.r, 0x20 / 2, 3);
+}
+
 TEST_F(Screenshot, ImagesStretchIntoTheirRectAndTakeTheTint) {
     // 2x2: red, green / blue, white.
     auto img = ImageData::make(2, 2, {0xFF, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
