@@ -7,6 +7,8 @@
 #include "engine/audio/audio.h"
 #include "engine/backends/sdl_backend.h"
 #include "engine/core/log.h"
+#include "engine/net/curl_library.h"
+#include "engine/net/http.h"
 #include "engine/res/resources.h"
 #include "engine/store/settings_service.h"
 #include "platform/analytics_sdk.h"
@@ -28,6 +30,9 @@
 
 namespace {
 
+// How long an idle window sleeps at most without input.
+constexpr std::chrono::seconds kLongestIdleSleep{1};
+
 spdlog::level::level_enum levelFromName(const std::string& name) {
     return spdlog::level::from_str(name);
 }
@@ -41,6 +46,8 @@ void resetProcessState() {
 }  // namespace
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {
+    // A window does not wait for libcurl: it loads beside the window's making.
+    if (!options_.headless) engine::startLoadingCurlLibrary();
     resetProcessState();
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
@@ -74,6 +81,8 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     world_->addSystem(std::make_unique<engine::Audio>(false));
     runtime_ = std::make_unique<engine::Runtime>(*world_, *backend_);
     runtime_->setRecordSources(options_.headless);
+    // Headless, the first request waits for libcurl, so runs stay step for step the same.
+    world_->system<engine::Http>()->waitForLibrary = options_.headless;
 
     RegisterScenes(*world_);
     RegisterPrefabs(*world_);
@@ -149,7 +158,8 @@ int Program::runWindowed(ScriptRunner* script) {
     while (!world_->quitRequested()) {
         if (options_.frames && framesRun >= *options_.frames) break;
         auto begin = clock::now();
-        if (script && script->beforeFrame(*this) == ScriptRunner::Status::Failed) return 3;
+        ScriptRunner::Status scriptStatus = script ? script->beforeFrame(*this) : ScriptRunner::Status::Finished;
+        if (scriptStatus == ScriptRunner::Status::Failed) return 3;
         frame(dt);
         if (++framesRun == 1) {
             stampFirstFrame();
@@ -157,11 +167,28 @@ int Program::runWindowed(ScriptRunner* script) {
             // longer than the whole start-up, and it is not needed to see.
             world_->system<engine::Audio>()->startOpeningDevice();
         }
-        auto budget = std::chrono::duration<double>(1.0 / std::max(1, world_->time().targetFrameRate));
+        auto budget = std::chrono::duration_cast<clock::duration>(
+            std::chrono::duration<double>(1.0 / std::max(1, world_->time().targetFrameRate)));
         // Input that arrives meanwhile wakes the wait only to be queued for the next frame.
-        backend_->waitUntil(begin + std::chrono::duration_cast<clock::duration>(budget));
+        backend_->waitUntil(begin + budget);
+        bool slept = false;
+        if (scriptStatus == ScriptRunner::Status::Finished && runtime_->idle()) {
+            // Nothing is due until input arrives: sleep instead of stepping.
+            // The wait still ends now and then, in case something that
+            // counts time in a way the world cannot see was missed.
+            backend_->waitForInput(clock::now() + kLongestIdleSleep);
+            slept = true;
+        }
         auto now = clock::now();
         dt = std::chrono::duration<float>(now - last).count();
+        if (slept && now - last > budget) {
+            // The frame after a sleep is an ordinary frame (what starts in it,
+            // a tween, plays from its beginning); the world's clock passes
+            // over the rest of the sleep, so it keeps the wall clock's pace.
+            float ordinary = std::chrono::duration<float>(budget).count();
+            world_->time().time += dt - ordinary;
+            dt = ordinary;
+        }
         last = now;
     }
     return finishScreenshot() ? 0 : 1;

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # CPU time a still screen costs, in a real window under Xvfb, side by side
-# with Debian's sgt-fifteen (GTK) in the same run: the share of one core each
-# process uses over SECONDS_MEASURED (default 10) seconds on
+# in the same seconds with the floor (bench/floor/floor.c: SDL2 alone, idling
+# on events) and, where Debian's sgt-puzzles is installed, sgt-fifteen (GTK):
+# the share of one core each process uses over SECONDS_MEASURED (default 10)
+# seconds, and its wake-ups a second (voluntary context switches), on
 #   hub       the hub, nothing moving
 #   clock     a 方块迷途 level, its clock ticking once a second
 #   complete  方块迷途's level-complete screen, its star pulsing
-# Needs: xvfb, xdotool, sgt-puzzles (installed here when missing).
+# Needs: xvfb, xdotool (installed here when missing).
 #   bench/idle_cpu.sh [build-dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,11 +16,13 @@ source "$here/bench/lib/window_bench.sh"
 window_bench_setup "${1:-$here/build}"
 hz=$(getconf CLK_TCK)
 
-# Share of one core process $1 uses over the measured seconds, in per cent.
+# Share of one core process $1 uses over the measured seconds, in per cent,
+# and its wake-ups a second: "2.0% 30/s".
 core_share() {
-  local before after
-  before=$(cpu_ticks "$1"); sleep "$seconds"; after=$(cpu_ticks "$1")
-  awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN{printf "%.1f", 100 * t / hz / s}'
+  local before after wb wa
+  before=$(cpu_ticks "$1"); wb=$(wakeups "$1"); sleep "$seconds"; after=$(cpu_ticks "$1"); wa=$(wakeups "$1")
+  awk -v t=$((after - before)) -v w=$((wa - wb)) -v hz="$hz" -v s="$seconds" \
+    'BEGIN{printf "%.2f%% %d/s", 100 * t / hz / s, w / s}'
 }
 
 # Each scenario: the scene to start in and the script that reaches the screen.
@@ -35,15 +39,21 @@ scenario_script() {
     echo "click GameField/SquaresHolder/Square0"   # level 1's one tap
     echo "wait 3"
   fi
+  # The script ends here: the program runs on as a player left it.
   echo "screenshot $work/$name.ready.png"
-  echo "wait 86400"
 }
 scenario_scene() { [ "$1" = hub ] && echo 0 || echo 9; }
 
-printf '%-10s %10s %12s\n' screen puzzles sgt-fifteen
-"$fifteen" >/dev/null 2>&1 &
-fifteen_pid=$!
-wait_for_window "$fifteen_pid"
+printf '%-10s %16s %16s%s\n' screen puzzles floor "${fifteen:+      sgt-fifteen}"
+"$floor" >/dev/null 2>&1 &
+floor_pid=$!
+fifteen_pid=
+if [ -n "$fifteen" ]; then
+  "$fifteen" >/dev/null 2>&1 &
+  fifteen_pid=$!
+  wait_for_window "$fifteen_pid"
+fi
+wait_for_window "$floor_pid"
 sleep 1
 for name in hub clock complete; do
   scenario_script "$name" >"$work/$name.script"
@@ -53,11 +63,14 @@ for name in hub clock complete; do
   for _ in $(seq 600); do [ -s "$work/$name.ready.png" ] && break; sleep 0.05; done
   [ -s "$work/$name.ready.png" ] || { echo "$name: the screen was not reached" >&2; cat "$work/$name.log" >&2; exit 1; }
   sleep 1
-  # Both processes measured over the same seconds.
-  core_share "$fifteen_pid" >"$work/fifteen.share" &
+  # Every process measured over the same seconds.
+  core_share "$floor_pid" >"$work/floor.share" &
+  floor_job=$!
+  fifteen_job=
+  if [ -n "$fifteen_pid" ]; then core_share "$fifteen_pid" >"$work/fifteen.share" & fifteen_job=$!; fi
   ours=$(core_share "$pid")
-  wait $!
-  printf '%-10s %9s%% %11s%%\n' "$name" "$ours" "$(cat "$work/fifteen.share")"
+  wait "$floor_job" $fifteen_job
+  printf '%-10s %16s %16s %16s\n' "$name" "$ours" "$(cat "$work/floor.share")" "$([ -n "$fifteen_pid" ] && cat "$work/fifteen.share")"
   kill "$pid"; wait "$pid" 2>/dev/null || true
 done
-kill "$fifteen_pid"; wait "$fifteen_pid" 2>/dev/null || true
+kill "$floor_pid" $fifteen_pid; wait "$floor_pid" $fifteen_pid 2>/dev/null || true

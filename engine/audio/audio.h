@@ -49,6 +49,8 @@ public:
     // still records. Call it after the window is made: SDL's subsystems may
     // not be started from two threads at once. Asking twice does nothing.
     void startOpeningDevice();
+    // Busy while the device is being opened: a frame takes it once it is.
+    bool busy() const override { return opening_.load() != Opening::Idle; }
     ~Audio() override;
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;

@@ -48,6 +48,10 @@ public:
     // Sleeps until `deadline`, waking for input only to take it (kept for the
     // next pollEvents). Never spins. A backend stepped by its caller returns at once.
     virtual void waitUntil(std::chrono::steady_clock::time_point deadline) = 0;
+    // Sleeps until input arrives or `deadline` passes, whichever is first
+    // (at once when input is already waiting). A backend stepped by its
+    // caller returns at once.
+    virtual void waitForInput(std::chrono::steady_clock::time_point deadline) = 0;
 };
 
 }  // namespace engine

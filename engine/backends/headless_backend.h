@@ -23,6 +23,7 @@ public:
     TextMetrics& textMetrics() override { return fonts_; }
     bool realtime() const override { return false; }
     void waitUntil(std::chrono::steady_clock::time_point) override {}
+    void waitForInput(std::chrono::steady_clock::time_point) override {}
 
     // Queued and returned, in order, by the next pollEvents().
     void inject(InputEvent event);

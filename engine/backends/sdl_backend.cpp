@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -105,6 +106,21 @@ void SdlBackend::waitUntil(std::chrono::steady_clock::time_point deadline) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) waited_.push_back(e);
     }
+}
+
+void SdlBackend::waitForInput(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    if (!waited_.empty()) return;
+    SDL_Event e;
+    if (SDL_PollEvent(&e)) {
+        waited_.push_back(e);
+        return;
+    }
+    // Rounded up, so the wait does not end just short of the deadline.
+    auto left = duration_cast<milliseconds>(deadline - steady_clock::now() + milliseconds(1) - nanoseconds(1)).count();
+    if (left <= 0) return;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max()))))
+        waited_.push_back(e);
 }
 
 void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& events) {

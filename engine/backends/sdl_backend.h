@@ -38,6 +38,7 @@ public:
     bool realtime() const override { return true; }
     // Sleeps on SDL's event wait: the thread wakes only for an event or the deadline.
     void waitUntil(std::chrono::steady_clock::time_point deadline) override;
+    void waitForInput(std::chrono::steady_clock::time_point deadline) override;
 
     FontService& fonts() { return fonts_; }
     SDL_Window* window() const { return window_.get(); }

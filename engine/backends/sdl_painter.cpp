@@ -75,8 +75,66 @@ void SdlPainter::paint(const DrawList& frame, const SDL_Rect* area) {
     applyClip();
 }
 
+// Two triangles covering an axis-aligned rectangle on whole pixels, in one
+// opaque colour (backgrounds, panels, bars): SDL's software renderer fills
+// it as a rectangle many times faster than it rasterises the triangles, and
+// sets exactly the same pixels to exactly the same colour.
+bool SdlPainter::fillAsRect(const DrawCommand& command) {
+    const auto& v = command.vertices;
+    if (v.size() != 6) return false;
+    SDL_Color color = toSdl(v[0].color);
+    if (color.a != 255) return false;
+    float x0 = v[0].pos.x, x1 = x0, y0 = v[0].pos.y, y1 = y0;
+    for (const Vertex& p : v) {
+        SDL_Color c = toSdl(p.color);
+        if (c.r != color.r || c.g != color.g || c.b != color.b || c.a != color.a) return false;
+        x0 = std::min(x0, p.pos.x), x1 = std::max(x1, p.pos.x);
+        y0 = std::min(y0, p.pos.y), y1 = std::max(y1, p.pos.y);
+    }
+    for (float edge : {x0, x1, y0, y1})
+        if (edge != std::floor(edge) || std::fabs(edge) > (1 << 20)) return false;
+    if (x1 <= x0 || y1 <= y0) return false;
+    // Every vertex on a corner, and each triangle half the rectangle: the two cover it once.
+    // The corner a triangle leaves out tells which half it covers: the two
+    // must leave out opposite corners.
+    double half = (static_cast<double>(x1) - x0) * (static_cast<double>(y1) - y0) / 2;
+    int missing[2] = {};
+    for (int t = 0; t < 2; ++t) {
+        const Vertex* p = &v[3 * t];
+        int used = 0;
+        for (int i = 0; i < 3; ++i) {
+            if ((p[i].pos.x != x0 && p[i].pos.x != x1) || (p[i].pos.y != y0 && p[i].pos.y != y1)) return false;
+            used |= 1 << ((p[i].pos.x == x1 ? 1 : 0) + (p[i].pos.y == y1 ? 2 : 0));
+        }
+        double area = std::fabs((static_cast<double>(p[1].pos.x) - p[0].pos.x) * (p[2].pos.y - p[0].pos.y) -
+                                (static_cast<double>(p[2].pos.x) - p[0].pos.x) * (p[1].pos.y - p[0].pos.y)) / 2;
+        if (area != half) return false;
+        missing[t] = ~used & 15;
+    }
+    // Corners 0..3 are (x0,y0), (x1,y0), (x0,y1), (x1,y1): opposite ones are 0/3 and 1/2.
+    if (!((missing[0] == 1 && missing[1] == 8) || (missing[0] == 8 && missing[1] == 1) ||
+          (missing[0] == 2 && missing[1] == 4) || (missing[0] == 4 && missing[1] == 2)))
+        return false;
+    flushTriangles();
+    SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    // Opaque: blending would give the same pixels, one at a time.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 void SdlPainter::addTriangles(const DrawCommand& command) {
+    if (fillAsRect(command)) return;
     std::size_t usable = command.vertices.size() - command.vertices.size() % 3;
+    // The software renderer blends every pixel of a blended triangle, even an
+    // opaque one; opaque triangles drawn without blending get the same pixels
+    // much faster. A batch holds one kind, so the order of drawing stays.
+    bool opaque = software_ && std::all_of(command.vertices.begin(), command.vertices.begin() + usable,
+                                           [](const Vertex& v) { return toSdl(v.color).a == 255; });
+    if (!batch_.empty() && opaque != batchOpaque_) flushTriangles();
+    batchOpaque_ = opaque;
     for (std::size_t i = 0; i < usable; ++i) {
         const Vertex& v = command.vertices[i];
         batch_.push_back(SDL_Vertex{SDL_FPoint{v.pos.x, v.pos.y}, toSdl(v.color), SDL_FPoint{0, 0}});
@@ -85,11 +143,13 @@ void SdlPainter::addTriangles(const DrawCommand& command) {
 
 void SdlPainter::flushTriangles() {
     if (batch_.empty()) return;
+    if (batchOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0) != 0 &&
         !reportedGeometryFailure_) {
         reportedGeometryFailure_ = true;
         log().warn("painter: cannot draw triangles: {}", SDL_GetError());
     }
+    if (batchOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     batch_.clear();
 }
 

@@ -56,6 +56,9 @@ private:
     };
 
     void addTriangles(const DrawCommand& command);
+    // Fills the command as a rectangle when it is one the triangle
+    // rasteriser would cover pixel for pixel the same; false otherwise.
+    bool fillAsRect(const DrawCommand& command);
     void flushTriangles();
     void drawImage(const DrawCommand& command);
     void drawText(const DrawCommand& command);
@@ -69,6 +72,7 @@ private:
     TextTextureCache texts_;
     std::unordered_map<std::uint64_t, CachedImage> images_;
     std::vector<SDL_Vertex> batch_;  // reused every frame
+    bool batchOpaque_ = false;       // every vertex in the batch is opaque: drawn without blending
     std::vector<Rect> clips_;        // intersected, innermost last; the painted area first
     std::size_t baseClips_ = 0;      // 1 while painting an area: not the frame's to pop
     bool clipEmpty_ = false;         // the innermost clip covers no pixel

@@ -186,18 +186,28 @@ void World::step(float deltaTime) {
     // New components start before their first update. A snapshot is walked so
     // components created meanwhile wait for the next frame.
     std::vector<Component*> snapshot = components_;
+    timeRead_ = false;
     for (Component* c : snapshot)
         if (c && !c->started_ && c->isActiveAndEnabled()) c->runStart();
     for (Component* c : snapshot)
         if (c && c->started_ && c->isActiveAndEnabled()) c->runUpdate();
+    bool readTime = timeRead_;
     for (Component* c : snapshot)
         if (c && c->isActiveAndEnabled()) c->runRoutines(deltaTime, time_.frameCount);
 
     for (auto& s : systems_) s->afterUpdate(*this);
 
     snapshot = components_;
+    timeRead_ = false;
     for (Component* c : snapshot)
         if (c && c->started_ && c->isActiveAndEnabled()) c->runLateUpdate();
+    componentsReadTime_ = readTime || timeRead_;
+}
+
+bool World::systemsBusy() const {
+    for (const auto& s : systems_)
+        if (s->busy()) return true;
+    return false;
 }
 
 void World::endFrame() {

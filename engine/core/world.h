@@ -28,6 +28,10 @@ public:
     virtual ~System() = default;
     virtual void beforeUpdate(World&) {}
     virtual void afterUpdate(World&) {}
+    // True while the system has work that coming frames must do without any
+    // input (a tween playing, a transfer waiting for its answer): a window's
+    // frame loop keeps stepping, and may sleep only while no system is busy.
+    virtual bool busy() const { return false; }
 };
 
 struct FrameTime {
@@ -98,8 +102,20 @@ public:
     // Ends the frame: destroys what was asked and switches scene if one was asked.
     void endFrame();
 
-    FrameTime& time() { return time_; }
-    const FrameTime& time() const { return time_; }
+    FrameTime& time() {
+        timeRead_ = true;
+        return time_;
+    }
+    const FrameTime& time() const {
+        timeRead_ = true;
+        return time_;
+    }
+    // Whether a component's start, update or lateUpdate read the frame time
+    // during the last step: something is counting time (a clock, a countdown,
+    // an animation), so the next frames are due whether or not input comes.
+    bool componentsReadTime() const { return componentsReadTime_; }
+    // Whether any system is busy (System::busy).
+    bool systemsBusy() const;
     TelemetrySwitches& telemetry() { return telemetry_; }
 
     Clock& clock() { return *clock_; }
@@ -159,6 +175,8 @@ private:
     long sceneLoads_ = 0;
 
     FrameTime time_;
+    mutable bool timeRead_ = false;
+    bool componentsReadTime_ = false;
     TelemetrySwitches telemetry_;
     std::shared_ptr<Clock> clock_;
     Random random_;

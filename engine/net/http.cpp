@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 
-#include <curl/curl.h>
+#include "engine/net/curl_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,13 +29,18 @@ struct Http::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     HttpResponse response;
+    double timeoutSeconds = 30;  // the client's when sent
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool startFailed = false;
+    bool waiting = false;  // for libcurl to be loaded
     std::size_t maxBodyBytes = 0;
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        // A transfer has a handle or a header list only once libcurl is loaded.
+        if (const CurlLibrary* curl = curlLibrary()) {
+            if (easy) curl->easy_cleanup(easy);
+            if (headers) curl->slist_free_all(headers);
+        }
     }
 
     // Gone when it had an owner and that owner is destroyed or being destroyed.
@@ -49,13 +54,6 @@ struct Http::Transfer {
 namespace {
 
 CURLM* asMulti(void* p) { return static_cast<CURLM*>(p); }
-
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) log().error("libcurl could not be initialised");
-    });
-}
 
 // Keeps the last status line (after redirects, the final one) for error texts.
 std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -71,18 +69,28 @@ std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* us
 
 }  // namespace
 
-Http::Http() {
-    initCurlOnce();
-    multi_ = curl_multi_init();
-    if (!multi_) log().error("libcurl could not make a transfer set; every request will fail");
-}
+Http::Http() = default;
 
 Http::~Http() {
     // Transfers end with the world, silently: their owners are gone too.
     for (auto& [id, t] : transfers_)
-        if (t->easy && multi_) curl_multi_remove_handle(asMulti(multi_), t->easy);
+        if (t->easy && multi_) curl_->multi_remove_handle(asMulti(multi_), t->easy);
     transfers_.clear();
-    if (multi_) curl_multi_cleanup(asMulti(multi_));
+    if (multi_) curl_->multi_cleanup(asMulti(multi_));
+}
+
+bool Http::libraryReady() {
+    if (libraryTried_) return true;
+    if (!waitForLibrary && !curlLibraryLoadEnded()) {
+        startLoadingCurlLibrary();
+        return false;
+    }
+    libraryTried_ = true;
+    curl_ = loadCurlLibrary(libraryError_);
+    if (curl_) multi_ = curl_->multi_init();
+    if (curl_ && !multi_) libraryError_ = "libcurl could not make a transfer set";
+    if (!multi_) log().error("{}; every request will fail", libraryError_);
+    return true;
 }
 
 Http& Http::of(World& world) {
@@ -98,12 +106,25 @@ HttpRequestId Http::send(Component* owner, HttpRequest request, HttpHandler hand
     t.owner.reset(owner);
     t.request = std::move(request);
     t.handler = std::move(handler);
+    t.maxBodyBytes = t.request.maxBodyBytes ? t.request.maxBodyBytes : maxBodyBytes;
+    t.timeoutSeconds = timeoutSeconds;
+    if (libraryReady()) start(t);
+    else t.waiting = true;
+    HttpRequestId id = t.id;
+    transfers_.emplace(id, std::move(transfer));
+    return id;
+}
 
-    t.easy = multi_ ? curl_easy_init() : nullptr;
+void Http::start(Transfer& t) {
+    t.waiting = false;
+    t.easy = multi_ ? curl_->easy_init() : nullptr;
     if (!t.easy) {
         t.startFailed = true;
-        t.response.error = "the HTTP client could not start a transfer";
+        t.response.error = multi_ ? "the HTTP client could not start a transfer" : libraryError_;
     } else {
+        const CurlLibrary& curl = *curl_;
+        // Named as libcurl's own, so its header's option type checks still apply.
+        auto curl_easy_setopt = curl.easy_setopt;
         CURL* e = t.easy;
         curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
         // Plain web requests only: no file://, no other protocol, on redirects either.
@@ -111,14 +132,13 @@ HttpRequestId Http::send(Component* owner, HttpRequest request, HttpHandler hand
         curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-        long timeoutMs = static_cast<long>(std::lround(std::max(0.001, timeoutSeconds) * 1000));
+        long timeoutMs = static_cast<long>(std::lround(std::max(0.001, t.timeoutSeconds) * 1000));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         // Cancelling during a name lookup must not wait for the resolver thread.
         curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        t.maxBodyBytes = t.request.maxBodyBytes ? t.request.maxBodyBytes : maxBodyBytes;
         // An announced length over the limit fails before any byte is read.
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t size, std::size_t count, void* user) {
@@ -142,27 +162,24 @@ HttpRequestId Http::send(Component* owner, HttpRequest request, HttpHandler hand
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.request.body.c_str());
             if (!t.request.contentType.empty()) {
-                t.headers = curl_slist_append(nullptr, ("Content-Type: " + t.request.contentType).c_str());
+                t.headers = curl.slist_append(nullptr, ("Content-Type: " + t.request.contentType).c_str());
                 curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
             }
         }
-        CURLMcode added = curl_multi_add_handle(asMulti(multi_), e);
+        CURLMcode added = curl.multi_add_handle(asMulti(multi_), e);
         if (added != CURLM_OK) {
-            curl_easy_cleanup(e);
+            curl.easy_cleanup(e);
             t.easy = nullptr;
             t.startFailed = true;
-            t.response.error = curl_multi_strerror(added);
+            t.response.error = curl.multi_strerror(added);
         }
     }
-    HttpRequestId id = t.id;
-    transfers_.emplace(id, std::move(transfer));
-    return id;
 }
 
 bool Http::cancel(HttpRequestId id) {
     auto it = transfers_.find(id);
     if (it == transfers_.end()) return false;
-    if (it->second->easy) curl_multi_remove_handle(asMulti(multi_), it->second->easy);
+    if (it->second->easy) curl_->multi_remove_handle(asMulti(multi_), it->second->easy);
     transfers_.erase(it);
     return true;
 }
@@ -171,7 +188,7 @@ void Http::finish(Transfer& t, int curlCode) {
     HttpResponse& r = t.response;
     if (curlCode == CURLE_OK) {
         r.answered = true;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     } else {
         r.answered = false;
         r.body.clear();
@@ -180,7 +197,7 @@ void Http::finish(Transfer& t, int curlCode) {
         if (r.tooLarge)
             r.error = "the answer is larger than the limit of " + std::to_string(t.maxBodyBytes) + " bytes";
         else
-            r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+            r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_->easy_strerror(static_cast<CURLcode>(curlCode));
     }
 }
 
@@ -193,10 +210,19 @@ void Http::poll() {
         if (t->ownerGone()) orphaned.push_back(id);
     for (HttpRequestId id : orphaned) cancel(id);
 
+    // Transfers sent before libcurl was loaded start once it is, in the order sent.
+    std::vector<Transfer*> waiting;
+    for (auto& [id, t] : transfers_)
+        if (t->waiting) waiting.push_back(t.get());
+    if (!waiting.empty() && libraryReady()) {
+        std::sort(waiting.begin(), waiting.end(), [](auto* a, auto* b) { return a->id < b->id; });
+        for (Transfer* t : waiting) start(*t);
+    }
+
     if (multi_) {
         int running = 0;
-        CURLMcode code = curl_multi_perform(asMulti(multi_), &running);
-        if (code != CURLM_OK) log().error("HTTP transfers could not advance: {}", curl_multi_strerror(code));
+        CURLMcode code = curl_->multi_perform(asMulti(multi_), &running);
+        if (code != CURLM_OK) log().error("HTTP transfers could not advance: {}", curl_->multi_strerror(code));
     }
 
     // Ended transfers leave the set before any handler runs, so a handler may
@@ -204,13 +230,13 @@ void Http::poll() {
     std::vector<std::unique_ptr<Transfer>> ended;
     if (multi_) {
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(asMulti(multi_), &queued)) {
+        while (CURLMsg* message = curl_->multi_info_read(asMulti(multi_), &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* t = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+            curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
             if (!t) continue;
             finish(*t, message->data.result);
-            curl_multi_remove_handle(asMulti(multi_), t->easy);
+            curl_->multi_remove_handle(asMulti(multi_), t->easy);
             auto it = transfers_.find(t->id);
             ended.push_back(std::move(it->second));
             transfers_.erase(it);

@@ -40,6 +40,7 @@ std::string urlForLog(std::string_view url);
 
 
 class Component;
+struct CurlLibrary;
 
 struct HttpRequest {
     enum class Method { Get, Post };
@@ -90,6 +91,11 @@ public:
 
     // Seconds a transfer may take before it fails as timed out.
     double timeoutSeconds = 30;
+    // libcurl is loaded when the first request is sent (see curl_library.h).
+    // While this is true, that send waits for it; a window sets it false and
+    // starts loading it at start-up on a thread of its own: requests sent
+    // before it is ready wait, and start with the first poll after.
+    bool waitForLibrary = true;
     // Bytes an answer's body may hold when its request names no limit.
     std::size_t maxBodyBytes = 1024 * 1024;
 
@@ -102,14 +108,21 @@ public:
     std::size_t inFlight() const { return transfers_.size(); }
 
     void beforeUpdate(World&) override { poll(); }
+    bool busy() const override { return !transfers_.empty(); }
     // Advances every transfer without waiting, drops those whose owner is
     // gone, and calls the handlers of those that ended.
     void poll();
 
 private:
     struct Transfer;
+    void start(Transfer& transfer);
     void finish(Transfer& transfer, int curlCode);
+    // Whether loading libcurl has ended (waiting for it when waitForLibrary).
+    bool libraryReady();
 
+    const CurlLibrary* curl_ = nullptr;
+    bool libraryTried_ = false;
+    std::string libraryError_;
     void* multi_ = nullptr;  // CURLM*
     HttpRequestId nextId_ = 1;
     std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;

@@ -70,13 +70,22 @@ void Runtime::frame(float deltaTime) {
     }
     world_.step(deltaTime);
     render();
-    if (repaint_ || frame_ != shown_) {
+    changed_ = repaint_ || frame_ != shown_;
+    if (changed_) {
         backend_.present(frame_);
         ++presented_;
         repaint_ = false;
         std::swap(frame_, shown_);  // the old list's storage is reused for the next frame
     }
     world_.endFrame();
+}
+
+bool Runtime::idle() const {
+    if (changed_ || repaint_ || world_.componentsReadTime() || world_.pendingScene() >= 0 || world_.systemsBusy())
+        return false;
+    for (const Component* c : world_.allComponents())
+        if (c && c->runningRoutines() > 0) return false;
+    return true;
 }
 
 void Runtime::render() {

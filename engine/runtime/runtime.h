@@ -42,6 +42,13 @@ public:
     // Frames given to the backend so far.
     long presentedFrames() const { return presented_; }
 
+    // Whether nothing is scheduled after the last frame: it changed nothing
+    // on screen, no component counted time in it, no routine is running, no
+    // system is busy (a tween, a transfer, the sound device opening) and no
+    // scene waits to load. Until input arrives, another frame would change
+    // nothing, so a window's loop may sleep instead of stepping.
+    bool idle() const;
+
 private:
     void render();
 
@@ -51,6 +58,7 @@ private:
     DrawList frame_;          // being drawn
     DrawList shown_;          // on screen
     bool repaint_ = true;     // the window needs painting whatever the frame holds
+    bool changed_ = true;     // the last frame was presented
     long presented_ = 0;
     bool recordSources_ = false;
 };

@@ -90,6 +90,7 @@ public:
     bool isTweening(const TweenId& id) const;
     // Tweens and sequences running (not counting the steps inside sequences).
     std::size_t activeCount() const;
+    bool busy() const override { return !playing_.empty() || !added_.empty(); }
 
 private:
     template <class T, class... Args>

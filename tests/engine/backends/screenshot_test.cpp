@@ -157,6 +157,26 @@ TEST_F(Screenshot, TranslucentTrianglesBlend) {
     EXPECT_NEAR(p.g, 128, 3);
 }
 
+TEST_F(Screenshot, OpaqueAndTranslucentTrianglesKeepTheirOrder) {
+    // Opaque triangles are drawn without blending, translucent ones blended;
+    // the switches between them must not reorder anything. Half-pixel edges,
+    // so none of these is filled as a rectangle.
+    frame.clearColor = Color::rgb(0x000000);
+    frame.commands.push_back(quad({0.5f, 0.5f, 100, 100}, kRed));
+    frame.commands.push_back(quad({50.5f, 0.5f, 50, 100}, Color::rgb(0xFFFFFF, 0.5f)));
+    frame.commands.push_back(quad({75.5f, 0.5f, 25, 50}, kBlue));
+    frame.commands.push_back(quad({75.5f, 0.5f, 25, 25}, Color::rgb(0x000000, 0.5f)));
+    Picture shot = shoot();
+    EXPECT_TRUE(shot.at(20, 20).near(rgbaOf(kRed))) << shot.at(20, 20);
+    Rgba pink = shot.at(60, 80);  // white half over red
+    EXPECT_NEAR(pink.r, (0xE0 + 0xFF + 1) / 2, 3);
+    EXPECT_NEAR(pink.g, (0x20 + 0xFF + 1) / 2, 3);
+    EXPECT_TRUE(shot.at(85, 40).near(rgbaOf(kBlue))) << shot.at(85, 40);
+    Rgba darkBlue = shot.at(85, 10);  // black half over blue
+    EXPECT_NEAR(darkBlue.b, 0xE0 / 2, 3);
+    EXPECT_NEAR(darkBlue.r, 0x20 / 2, 3);
+}
+
 TEST_F(Screenshot, ImagesStretchIntoTheirRectAndTakeTheTint) {
     // 2x2: red, green / blue, white.
     auto img = ImageData::make(2, 2, {0xFF, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
@@ -257,6 +277,48 @@ TEST_F(Screenshot, PartlyClippedStretchedImagesKeepTheirPixels) {
         Picture shot = shoot();
         for (auto [x, colour] : c.expectAtX) EXPECT_TRUE(shot.at(x, 25).near(colour)) << x << " " << shot.at(x, 25);
         EXPECT_TRUE(shot.at(20, 70).near(bg));
+    }
+}
+
+// An opaque rectangle on whole pixels is filled as a rectangle, not
+// rasterised: it must set exactly the pixels its two triangles would. The
+// reference draws the same triangles twice in one command (never taken for a
+// rectangle; opaque, so drawing twice changes nothing).
+TEST_F(Screenshot, OpaqueRectanglesFilledAsRectanglesSetTheirTrianglesPixels) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> corners;  // six vertices, two triangles
+        Color color;
+    };
+    Vec2 a{30, 20}, b{130, 20}, d{30, 90}, e{130, 90};
+    Vec2 off{-10, -5}, offB{60, -5}, offD{-10, 40}, offE{60, 40};  // partly off the picture
+    Vec2 f{30.5f, 20}, g{130.5f, 20}, h{30.5f, 90}, i{130.5f, 90};  // half-pixel edges
+    const std::vector<Case> cases = {
+        {"a-b-e a-e-d", {a, b, e, a, e, d}, kRed},
+        {"a-b-d b-e-d", {a, b, d, b, e, d}, kGreen},
+        {"reversed winding", {a, e, b, a, d, e}, kBlue},
+        {"partly off the picture", {off, offB, offE, off, offE, offD}, kRed},
+        {"the same half twice", {a, b, e, a, b, e}, kGreen},
+        {"a triangle and a sliver", {a, b, e, a, e, e}, kBlue},
+        {"half-pixel edges", {f, g, i, f, i, h}, kRed},
+    };
+    for (const Case& c : cases) {
+        DrawCommand once;
+        once.kind = DrawCommand::Kind::Triangles;
+        for (Vec2 p : c.corners) once.vertices.push_back({p, c.color});
+        DrawCommand twice = once;
+        twice.vertices.insert(twice.vertices.end(), once.vertices.begin(), once.vertices.end());
+
+        frame.commands = {once};
+        Picture filled = shoot();
+        frame.commands = {twice};
+        Picture rasterised = shoot();
+        int differing = 0;
+        for (int y = 0; y < kSize.y; ++y)
+            for (int x = 0; x < kSize.x; ++x)
+                if (!(filled.at(x, y) == rasterised.at(x, y))) ++differing;
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_GT(filled.countDifferent(0, 0, kSize.x, kSize.y, rgbaOf(kBackground)), 0) << c.name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The frame loop presents a frame only when the screen changes: the world
 // still steps every frame, but an unchanged draw list is not painted again.
+#include "tests/engine/runtime/still_screen.h"
 #include "engine/backends/headless_backend.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
@@ -16,24 +17,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-class PresentingTest : public ::testing::Test {
-protected:
-    PresentingTest() : backend({360, 640}), runtime(world, backend) {
-        GameObject& canvas = engine::createCanvas(world, "Canvas").gameObject();
-        box = &world.createObject("Box", &canvas);
-        engine::placeRect(*box, {0, 0}, {200, 100});
-        image = &box->addComponent<engine::Image>();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.frame(1.0f / 30);
-    }
-
-    engine::World world;
-    engine::HeadlessBackend backend;
-    engine::Runtime runtime;
-    GameObject* box = nullptr;
-    engine::Image* image = nullptr;
-};
+class PresentingTest : public ::testing::Test, protected runtime_testing::StillScreen {};
 
 TEST_F(PresentingTest, AStillScreenIsPresentedOnceWhileTheWorldKeepsStepping) {
     int timerCalls = 0;
