@@ -21,7 +21,7 @@ mkdir -p "$out"
 # sources: the program is that CMake target of the game tree.
 targets=(
   "server_query | tests/fuzz/server/corpus/query | tests/fuzz/server/query_fuzz.cpp server/src/query_fields.cpp server/src/validation.cpp server/src/utf8.cpp | -Iserver/src"
-  "server_http_request | tests/fuzz/server/corpus/http_request | tests/fuzz/server/http_request_fuzz.cpp server/src/http_request.cpp server/src/query_fields.cpp server/src/validation.cpp server/src/utf8.cpp | -Iserver/src"
+  "server_http_request | tests/fuzz/server/corpus/http_request | tests/fuzz/server/http_request_fuzz.cpp server/src/http/http_request.cpp server/src/query_fields.cpp server/src/validation.cpp server/src/utf8.cpp | -Iserver/src -Iserver/src/http"
   "server_geo_table | tests/fuzz/server/corpus/geo_table | tests/fuzz/server/geo_table_fuzz.cpp server/src/geo_table.cpp server/src/utf8.cpp | -Iserver/src -DSPDLOG_COMPILED_LIB -lspdlog -lfmt"
   "hbdd_level        | tests/fuzz/corpus/hbdd_level        | cmake:puzzles-fuzz |"
   "mhxw_board        | tests/fuzz/corpus/mhxw_board        | cmake:puzzles-fuzz |"

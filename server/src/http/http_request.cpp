@@ -4,7 +4,9 @@
 // -Wmaybe-uninitialized takes for a read of its storage (at -O1, as the
 // sanitizer build compiles); the warning belongs to these headers' lines.
 #pragma GCC diagnostic push
+#if defined(__GNUC__) && !defined(__clang__)  // clang has no such warning
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
