@@ -122,7 +122,7 @@ void BtnScript::TJClick() {
             return;
         }
         interstitial();
-        // The result panel takes the candidates' place.
+        // The finished puzzle takes no more picks.
         if (opt) opt->HideOpt();
         if (panels) panels->SuccessShow(t);
         return;

@@ -29,27 +29,33 @@ using widgets::ButtonKind;
 namespace detail_panels {
 
 // The portrait screen from the top: the title bar; the cube (left) beside a
-// column of the time, the demonstration and the controls; the board; the
-// candidates, where the result panel shows too once a puzzle is over.
-// Canvas units, y up, (0, 0) the centre of 720 × 1280.
-constexpr float kColumnX = 205, kColumnWidth = 290;  // the column right of the cube
-constexpr float kTopBarY = 440;
-constexpr Vec2 kCubeAt{-152, 306};   // the puzzle's cube
+// column of the time, the demonstration and the controls; the board; one row
+// of six candidates with an arrow to the other six, where the result panel's
+// place is above the board instead. Canvas units, y up, (0, 0) the centre of
+// 720 × 1280; the default 450 × 800 window shows 0.625 px a unit, so a tile of
+// 103 is 64 px.
+constexpr float kColumnX = 214, kColumnWidth = 276;  // the column right of the cube
+constexpr float kTopBarY = 460;
+// The cube's centre lies further from the left edge than its corners reach
+// however it is turned (half its diagonal, 208).
+constexpr Vec2 kCubeAt{-138, 322};
 constexpr float kCubeSide = 240;     // about 395 × 333 units as first shown
-constexpr Vec2 kDemoAt{110, 350};    // the demonstration cube
+constexpr float kTopAreaY = 324;     // the middle of the cube's and the column's band
+constexpr Vec2 kDemoAt{118, 372};    // the demonstration cube
 constexpr float kDemoSide = 48;
-constexpr Vec2 kDemoButtonsAt{275, 350};
-constexpr float kControlsY = 220;
-constexpr float kBoardY = -146;
-// 6 × 6 tiles of 80 (the whole board) or up to 5 of 96 (the net alone) fill the board's 540.
-constexpr float kBoardTile = 80, kNetTile = 96, kBoardGap = 8, kBoardArea = 540;
-constexpr float kOptionsY = -522;    // between the two candidate rows
-constexpr float kOptionTile = 86, kOptionGap = 8;
+constexpr Vec2 kDemoButtonsAt{284, 372};
+constexpr float kControlsY = 230;
+constexpr float kBoardY = -182;
+// 6 × 6 tiles of 103 (the whole board) or up to 5 of 120 (the net alone) fill the board's 654.
+constexpr float kBoardTile = 103, kNetTile = 120, kBoardGap = 4, kBoardArea = 654, kBoardPad = 16;
+constexpr float kOptionsY = -574;    // the candidates' row
+constexpr float kOptionTile = 103, kOptionGap = 4;
 constexpr int kOptionsPerRow = 6;
+constexpr Vec2 kPageArrow{37, 103};  // either side of the six candidates
 // In the column, relative to the controls' row: 换一题 and 填入 side by side, 提交 under them.
-constexpr Vec2 kHalfButton{140, 60};
-constexpr Vec2 kPlaySlot{-75, 32}, kFillSlot{75, 32};
-constexpr Vec2 kSubmitSlot{0, -42}, kSubmitSize{290, 64};
+constexpr Vec2 kHalfButton{134, 56};
+constexpr Vec2 kPlaySlot{-71, 32}, kFillSlot{71, 32};
+constexpr Vec2 kSubmitSlot{0, -40}, kSubmitSize{276, 60};
 
 const engine::Color kSelected = engine::Color::rgb(0xBFE6E0);
 const engine::Color kBlank = engine::Color::rgb(0xC4C4C4);
@@ -80,12 +86,12 @@ void tileRows(GameObject& panel, int rows, int cols, float tile, float gap, int 
     }
 }
 
-// The result panel as a low card over the candidates' place, its buttons in
-// one row, under a faint scrim: the board, the cube and, after 失败, the
-// right tiles in the holes stay in plain sight above it (the scrim still
+// The result panel as a card over the cube's and the column's band, its
+// buttons in one row, under a faint scrim: the board and, after 失败, the
+// right tiles in the holes stay in plain sight below it (the scrim still
 // takes the taps, so the finished board takes no more answers).
-void placeResultLow(GameObject& over) {
-    constexpr float y = kOptionsY;
+void placeResultAbove(GameObject& over) {
+    constexpr float y = kTopAreaY;
     if (auto* scrim = over.getComponent<engine::Image>()) scrim->setColor(theme::scrim.withAlpha(0.12f));
     const auto place = [&over](const char* name, Vec2 pos, Vec2 size) {
         if (GameObject* o = over.findChild(name)) engine::placeRect(*o, pos, size);
@@ -122,12 +128,12 @@ void BuildTopBar(GameObject& canvas, BtnScript& buttons) {
 void BuildBoard(GameObject& canvas, MapControl& map, int rows, int cols, int starSide) {
     using namespace detail_panels;
     const float pitch = kBoardTile + kBoardGap;
-    const float width = std::max(kBoardArea, pitch * static_cast<float>(cols) - kBoardGap + 20);
-    const float height = std::max(kBoardArea, pitch * static_cast<float>(rows) - kBoardGap + 20);
+    const float width = std::max(kBoardArea, pitch * static_cast<float>(cols) - kBoardGap + kBoardPad);
+    const float height = std::max(kBoardArea, pitch * static_cast<float>(rows) - kBoardGap + kBoardPad);
     GameObject& board =
         widgets::panel(canvas, "Board", {0, kBoardY}, {width, height}, theme::surfaceAlt, theme::smallRadius)
             .gameObject();
-    GameObject& panel = widgets::node(board, "MapPanel", {0, 0}, {width - 20, height - 20});
+    GameObject& panel = widgets::node(board, "MapPanel", {0, 0}, {width - kBoardPad, height - kBoardPad});
     tileRows(panel, rows, cols, kBoardTile, kBoardGap, starSide);
     map.MapPanel.reset(&panel);
     map.tileSide = kBoardTile;
@@ -143,14 +149,25 @@ void BuildOptions(GameObject& canvas, OptControl& opts, int count, int starSide)
     using namespace detail_panels;
     const int rows = (count + kOptionsPerRow - 1) / kOptionsPerRow;
     const float pitch = kOptionTile + kOptionGap;
-    GameObject& area = widgets::node(canvas, "Options", {0, kOptionsY}, {720, pitch * rows});
-    GameObject& panel = widgets::panel(area, "OptPanel", {0, 0}, {pitch * kOptionsPerRow - kOptionGap + 20,
-                                                                  pitch * static_cast<float>(rows) - kOptionGap + 20},
-                                       theme::surface, theme::smallRadius)
-                            .gameObject();
+    const float rowWidth = pitch * kOptionsPerRow - kOptionGap;
+    GameObject& area = widgets::node(canvas, "Options", {0, kOptionsY}, {720, kOptionTile + 12});
+    GameObject& panel =
+        widgets::panel(area, "OptPanel", {0, 0}, {720, kOptionTile + 12}, theme::surface, theme::smallRadius)
+            .gameObject();
+    // The rows lie in one place; one shows at a time (OptControl::ShowPage).
     tileRows(panel, rows, kOptionsPerRow, kOptionTile, kOptionGap, starSide);
+    for (GameObject* row : panel.children()) row->setLocalPosition({0, 0, 0});
+    const float arrowX = rowWidth / 2 + kOptionGap + kPageArrow.x / 2;
+    auto& back = widgets::button(area, "PrevBtn", "<", {-arrowX, 0}, kPageArrow, ButtonKind::Primary,
+                                 MemberAction(opts, &OptControl::PrevPage));
+    auto& on = widgets::button(area, "NextBtn", ">", {arrowX, 0}, kPageArrow, ButtonKind::Primary,
+                               MemberAction(opts, &OptControl::NextPage));
+    back.gameObject().setActive(false);
+    on.gameObject().setActive(false);
     panel.setActive(false);
     opts.OptPanel.reset(&panel);
+    opts.pageBack.reset(&back.gameObject());
+    opts.pageOn.reset(&on.gameObject());
     opts.MrMaterial = theme::surfaceAlt;
     opts.XzMaterial = kSelected;
 }
@@ -221,7 +238,7 @@ void BuildPanels(GameObject& canvas, TSPanel& panels, BtnScript& buttons) {
     auto& ranking = widgets::label(o, "PMText", "", {0, 0}, {640, 44}, theme::bodySize, theme::inkMuted);
     ranking.wrap = false;
     ranking.minFontSize = 18;
-    detail_panels::placeResultLow(o);
+    detail_panels::placeResultAbove(o);
     panels.overPanel.reset(&o);
     panels.nTitle = over.titleText;
     panels.hsTxt = over.timeText;

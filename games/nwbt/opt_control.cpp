@@ -12,6 +12,8 @@ void OptControl::awake() { Instance.reset(this); }
 
 void OptControl::HideOpt() {
     if (engine::GameObject* panel = OptPanel.get()) panel->setActive(false);
+    for (engine::GameObject* arrow : {pageBack.get(), pageOn.get()})
+        if (arrow) arrow->setActive(false);
     xz_map = -1;
     xz_opt = -1;
     xz_grid.reset();
@@ -48,6 +50,19 @@ void OptControl::ShowOpt(int chose) {
             ++i;
         }
     }
+    ShowPage(0);
+}
+
+void OptControl::ShowPage(int page) {
+    engine::GameObject* panel = OptPanel.get();
+    if (!panel || !panel->activeSelf()) return;
+    const auto rows = panel->children();
+    const int count = static_cast<int>(rows.size());
+    if (page < 0 || page >= count) return;
+    page_ = page;
+    for (int r = 0; r < count; ++r) rows[r]->setActive(r == page);
+    if (engine::GameObject* back = pageBack.get()) back->setActive(page > 0);
+    if (engine::GameObject* on = pageOn.get()) on->setActive(page + 1 < count);
 }
 
 void OptControl::OnGridClick(engine::GameObject& trans, int value) {

@@ -17,8 +17,10 @@ public:
 
     std::string typeName() const override { return "OptControl"; }
 
-    // Rows of candidate tiles, built as board tiles.
+    // Rows of candidate tiles, built as board tiles, in one place: one row
+    // shows at a time, the arrows (pageBack, pageOn) turn to the other.
     engine::Ref<engine::GameObject> OptPanel;
+    engine::Ref<engine::GameObject> pageBack, pageOn;
     engine::Color MrMaterial, XzMaterial;  // normal, picked
 
     int XZMap() const { return xz_map; }
@@ -29,6 +31,11 @@ public:
     void HideOpt();
     void ShowOpt(int chose);
     void OnGridClick(engine::GameObject& trans, int value);
+    // Shows row `page` of the candidates (0 first); the arrow to the other row shows with it.
+    void ShowPage(int page);
+    void NextPage() { ShowPage(page_ + 1); }
+    void PrevPage() { ShowPage(page_ - 1); }
+    int Page() const { return page_; }
 
 protected:
     void awake() override;
@@ -36,6 +43,7 @@ protected:
 private:
     int xz_map = -1;  // the hole whose candidates are shown
     int xz_opt = -1;  // the candidate picked for it
+    int page_ = 0;
     engine::Ref<engine::GameObject> xz_grid;  // the picked candidate's tile
 };
 

@@ -12,8 +12,8 @@ namespace NWBT {
 namespace detail_tile {
 // Large stars, close to the tile's edge: at a glance a pattern reads as its
 // shape, without looking for small marks.
-constexpr float kStarFill = 0.9f;  // a marker's share of its cell
-constexpr float kInset = 0.07f;    // the tile's margin around the markers, a share of the side
+constexpr float kStarFill = 0.95f;  // a marker's share of its cell
+constexpr float kInset = 0.04f;     // the tile's margin around the markers, a share of the side
 }  // namespace detail_tile
 
 engine::GameObject& BuildTile(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float side,

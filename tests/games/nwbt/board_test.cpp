@@ -82,11 +82,13 @@ TEST(NwbtBoardTest, SelectingAnotherHoleReturnsTheFirstToBlankAndKeepsItsAnswer)
     // The candidates: the hole's own, each with its pattern.
     const auto& candidates = stage.data().StageData.opts.at(first);
     for (int k = 0; k < 12; ++k) {
+        stage.showCandidate(k);  // six at a time, an arrow to the others
         engine::GameObject* tile = stage.app().world().find(NwbtStage::CandidatePath(k));
         ASSERT_TRUE(tile && tile->activeInHierarchy());
         EXPECT_TRUE(Shows(*tile, stage.data().StageData.shows.at(candidates[k]))) << k;
     }
     // A pick fills the hole at once; a second pick replaces it.
+    stage.showCandidate(2);
     ASSERT_TRUE(stage.app().tap(NwbtStage::CandidatePath(2)));
     ASSERT_TRUE(stage.app().tap(NwbtStage::CandidatePath(5)));
     EXPECT_EQ(stage.map().xz_opts.at(first), candidates[5]);

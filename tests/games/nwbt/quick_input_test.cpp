@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace nwbt_quick_input_test {
 
 using nwbt_test::NwbtStage;
@@ -16,11 +18,13 @@ engine::Vec2 CentreOf(NwbtStage& stage, const std::string& path) {
     engine::GameObject* o = app.world().find(path);
     EXPECT_NE(o, nullptr) << path;
     if (!o) return {};
-    const bool shown = o->parent()->activeSelf();
+    const bool shown = o->parent()->activeSelf(), self = o->activeSelf();
     o->parent()->setActive(true);
+    o->setActive(true);
     if (engine::GameObject* panel = app.world().find("Canvas/Options/OptPanel")) panel->setActive(true);
     const auto at = engine::screenCenterOf(app.world(), app.program().runtime().viewport(), *o);
     EXPECT_TRUE(at) << path;
+    o->setActive(self);
     o->parent()->setActive(shown);
     return at.value_or(engine::Vec2{});
 }
@@ -46,14 +50,27 @@ TEST(NwbtQuickInputTest, TapsOneAFrameWhileTheHintPulsesAllLand) {
         const auto holes = stage.holes();
         // The candidates show only once a hole is chosen: their places are
         // read before any tap, with the panel hidden again before a frame runs.
-        std::vector<std::pair<engine::Vec2, engine::Vec2>> taps;
-        for (int hole : holes)
+        // A candidate of the second six is reached by the arrow first.
+        struct Taps {
+            engine::Vec2 hole;
+            std::optional<engine::Vec2> arrow;
+            engine::Vec2 candidate;
+        };
+        std::vector<Taps> taps;
+        for (int hole : holes) {
+            const int at = proof.answers.at(hole);
             taps.push_back({CentreOf(stage, stage.holePath(hole)),
-                            CentreOf(stage, NwbtStage::CandidatePath(proof.answers.at(hole)))});
+                            at >= 6 ? std::optional(CentreOf(stage, "Canvas/Options/NextBtn")) : std::nullopt,
+                            CentreOf(stage, NwbtStage::CandidatePath(at))});
+        }
         stage.opts().OptPanel->setActive(false);
-        for (const auto& [hole, candidate] : taps) {
+        for (const auto& [hole, arrow, candidate] : taps) {
             QueueTap(stage, hole);
             if (!c.oneFrame) stage.app().frames(1);
+            if (arrow) {
+                QueueTap(stage, *arrow);
+                if (!c.oneFrame) stage.app().frames(1);
+            }
             QueueTap(stage, candidate);
             if (!c.oneFrame) stage.app().frames(1);
         }

@@ -49,8 +49,17 @@ std::string NwbtStage::CandidatePath(int position) {
     return "Canvas/Options/OptPanel/Row" + std::to_string(position / 6) + "/Tile" + std::to_string(position % 6);
 }
 
+void NwbtStage::showCandidate(int position) {
+    // One row of six shows at a time; the arrows turn to the other.
+    while (!app_->active(CandidatePath(position))) {
+        const bool later = position / 6 > opts().Page();
+        ASSERT_TRUE(app_->tap(later ? "Canvas/Options/NextBtn" : "Canvas/Options/PrevBtn"));
+    }
+}
+
 void NwbtStage::answer(int hole, int position) {
     ASSERT_TRUE(app_->tap(holePath(hole)));
+    showCandidate(position);
     ASSERT_TRUE(app_->tap(CandidatePath(position)));
 }
 

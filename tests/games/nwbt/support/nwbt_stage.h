@@ -44,6 +44,8 @@ public:
     // The holes in board order.
     std::vector<int> holes();
     std::string holePath(int hole);
+    // Taps the candidates' arrows until candidate `position` shows.
+    void showCandidate(int position);
     // Taps the hole, then its candidate at `position` in the hole's candidate array.
     void answer(int hole, int position);
     // Answers every hole right, or every hole with a wrong candidate.
