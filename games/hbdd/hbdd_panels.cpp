@@ -91,10 +91,15 @@ GameObject& BuildHintPanel(GameObject& canvas, GameControl& game) {
     return hint;
 }
 
-play::PassPanel& BuildPassPanel(GameObject& canvas, GameControl& game) {
-    play::PassPanel& over = play::BuildPassPanel(canvas, "GameOver");
+play::PassPanel& BuildPassPanel(GameObject& canvas, GameControl& game, StagePanel& stage) {
+    // The panel's dim covers the title bar, so the panel offers home itself
+    // (the same leaving, with the same submission, as the title bar's).
+    play::PassPanelTexts texts;
+    texts.home = "主页";
+    play::PassPanel& over = play::BuildPassPanel(canvas, "GameOver", texts);
     over.onNext = play::MemberAction(game, &GameControl::NextLeveClick);
     over.onReplay = play::MemberAction(game, &GameControl::RepleaseLeveClick);
+    over.onHome = play::MemberAction(stage, &StagePanel::HomeClick);
     return over;
 }
 

@@ -22,8 +22,8 @@ class StagePanel;
 StagePanel& BuildStage(engine::GameObject& canvas, GameControl& game, play::HubExit& exit);
 // "TSPanel": the hint strip with the next-step button; hidden.
 engine::GameObject& BuildHintPanel(engine::GameObject& canvas, GameControl& game);
-// "GameOver": the pass panel (time line "Time/Text", next and replay); hidden.
-play::PassPanel& BuildPassPanel(engine::GameObject& canvas, GameControl& game);
+// "GameOver": the pass panel (time line "Time/Text", next, replay and home); hidden.
+play::PassPanel& BuildPassPanel(engine::GameObject& canvas, GameControl& game, StagePanel& stage);
 // "TGPanel": every level passed (to the chooser, or home); hidden.
 engine::GameObject& BuildAllPassedPanel(engine::GameObject& canvas, StagePanel& stage);
 // "LevelPanel": the chooser, `levels` buttons in a scrolling grid; hidden.

@@ -51,7 +51,7 @@ void BuildHbddScene(engine::World& world) {
     hbdd::CreatMap& tool = hbdd::BuildCreationTool(c, *game.playMap);
     game.Creatpanel.reset(&tool.gameObject());
     game.nLevelControl.reset(&hbdd::BuildChooser(c, GameConfig::maxLeve));
-    game.gameOver.reset(&hbdd::BuildPassPanel(c, game).gameObject());
+    game.gameOver.reset(&hbdd::BuildPassPanel(c, game, stage).gameObject());
     game.tgPanel.reset(&hbdd::BuildAllPassedPanel(c, stage));
 
     // With an authoring root the scene opens in the creation tool.
