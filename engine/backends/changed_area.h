@@ -3,7 +3,8 @@
 // it, as one rectangle of whole pixels: the union of the bounds of every
 // command that differs, old and new. The window then repaints and uploads
 // only that rectangle (a pulsing star, a ticking clock) instead of the
-// whole window.
+// whole window. A change drawn wholly under a later opaque fan that both
+// frames draw alike (a panel's rounded fill) shows nowhere and is left out.
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 

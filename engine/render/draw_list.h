@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,17 @@ struct DrawCommand {
     std::string source;  // path of the scene object that drew this, for tests and dumps
 
     // Images compare by identity: an ImageData never changes once made.
-    bool operator==(const DrawCommand&) const = default;
+    // Vertices compare as bytes: the runtime compares every frame's list with
+    // the one on screen, and the same bits paint the same pixels (a zero's
+    // sign differing only repaints).
+    bool operator==(const DrawCommand& o) const {
+        static_assert(sizeof(Vertex) == 6 * sizeof(float), "vertices compare as bytes");
+        return kind == o.kind && vertices.size() == o.vertices.size() && pixelSize == o.pixelSize &&
+               bold == o.bold && rect == o.rect && color == o.color && image == o.image &&
+               (vertices.empty() ||
+                std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0) &&
+               text == o.text && source == o.source;
+    }
 };
 
 struct DrawList {

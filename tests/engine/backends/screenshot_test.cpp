@@ -4,6 +4,7 @@
 #include "engine/backends/headless_backend.h"
 #include "engine/backends/offscreen_render.h"
 #include "engine/backends/sdl_painter.h"
+#include "engine/render/shapes.h"
 
 #include "tests/support/pixel_probe.h"
 
@@ -48,6 +49,19 @@ DrawCommand image(std::shared_ptr<const ImageData> img, Rect r, Color tint = {})
     cmd.image = std::move(img);
     cmd.rect = r;
     cmd.color = tint;
+    return cmd;
+}
+
+// A panel as the UI draws one: a rounded fill (a fan from its centre) and
+// its border, in one command.
+DrawCommand panel(Rect r, Color fill, Color border, float radius = 8) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Triangles;
+    ShapeStyle style;
+    style.shape = Shape::RoundedRect;
+    style.cornerRadius = radius;
+    appendShape(cmd.vertices, style, r, fill, Affine2{});
+    appendOutline(cmd.vertices, style, r, 2, border, Affine2{});
     return cmd;
 }
 
@@ -387,6 +401,27 @@ std::vector<AreaCase> areaCases() {
     DrawList longer = base;
     longer.commands.push_back(quad({0, 0, 1, 1}, kRed));
     DrawList clipped = with(1, pushClip({0, 0, 50, 50}));
+    // A board animating behind an opaque panel, as under a level-complete
+    // screen: only what shows counts.
+    DrawList covered;
+    covered.clearColor = kBackground;
+    covered.commands = {quad({40, 30, 20, 20}, kRed), panel({20, 10, 160, 100}, kGreen, kBlue),
+                        quad({150, 80, 10, 10}, kBlue)};
+    auto coveredWith = [&](std::size_t i, DrawCommand c) {
+        DrawList l = covered;
+        l.commands[i] = std::move(c);
+        return l;
+    };
+    DrawList seeThrough = coveredWith(1, panel({20, 10, 160, 100}, Color{0, 1, 0, 0.5f}, kBlue));
+    DrawList clippedPanel = covered;
+    clippedPanel.commands.insert(clippedPanel.commands.begin() + 1, pushClip({0, 0, 55, 120}));
+    clippedPanel.commands.insert(clippedPanel.commands.begin() + 3, popClip());
+    auto clippedWith = [&](DrawCommand c) {
+        DrawList l = clippedPanel;
+        l.commands[0] = std::move(c);
+        return l;
+    };
+    DrawList clippedPanelLeft = clippedWith(quad({30, 30, 15, 15}, kRed));
     return {
         {"Unchanged", base, base, {}},
         {"MovedSquareCoversBothPlaces", base, with(0, quad({40, 10, 20, 20}, kRed)), {9, 9, 52, 22}},
@@ -397,6 +432,30 @@ std::vector<AreaCase> areaCases() {
         {"ClearColourRepaintsAll", base, recoloured, {0, 0, size.x, size.y}},
         {"MoreCommandsRepaintAll", base, longer, {0, 0, size.x, size.y}},
         {"AClipChangeRepaintsAll", base, clipped, {0, 0, size.x, size.y}},
+        {"AChangeUnderAnOpaquePanelShowsNowhere", covered, coveredWith(0, quad({44, 34, 24, 24}, kRed)), {}},
+        {"AChangeReachingPastThePanelCounts", covered, coveredWith(0, quad({10, 30, 20, 20}, kRed)),
+         {9, 29, 52, 22}},
+        {"AChangeUnderThePanelsRoundedCornerCounts", covered, coveredWith(0, quad({21, 11, 6, 6}, kRed)),
+         {20, 10, 41, 41}},
+        {"ATranslucentPanelHidesNothing", seeThrough,
+         [&] {
+             DrawList l = seeThrough;
+             l.commands[0] = quad({44, 34, 24, 24}, kRed);
+             return l;
+         }(),
+         {39, 29, 30, 30}},
+        {"APanelDrawnBeforeTheChangeHidesNothing",
+         [&] { DrawList l = covered; std::swap(l.commands[0], l.commands[1]); return l; }(),
+         [&] {
+             DrawList l = covered;
+             std::swap(l.commands[0], l.commands[1]);
+             l.commands[1] = quad({44, 34, 24, 24}, kRed);
+             return l;
+         }(),
+         {39, 29, 30, 30}},
+        {"AClippedPanelHidesOnlyInsideItsClip", clippedPanel, clippedWith(quad({40, 30, 20, 20}, kGreen)),
+         {39, 29, 22, 22}},
+        {"InsideTheClippedPanelShowsNowhere", clippedPanelLeft, clippedWith(quad({30, 30, 15, 15}, kGreen)), {}},
     };
 }
 
@@ -448,6 +507,20 @@ std::vector<RepaintCase> repaintCases() {
         c.before.commands = {quad({100, 30, 30, 20}, kRed), image(stripes(140, 140), {80.6f, 17.3f, 68.7f, 68.9f})};
         c.after = c.before;
         c.after.commands[0] = quad({100, 30, 30, 20}, kGreen);
+        cases.push_back(std::move(c));
+    }
+    {
+        // 方块迷途's level-complete screen: the board behind the panel keeps
+        // moving while the star on it pulses.
+        RepaintCase c{"a pulse on a panel over a board moving behind it", {}, {}};
+        c.before.clearColor = kBackground;
+        c.before.commands = {quad({0, 0, 200, 120}, kBlue), quad({50, 40, 30, 30}, kRed),
+                             panel({20.5f, 10.25f, 160, 100}, Color::rgb(0xFFFFFF), Color::rgb(0xE0E0D0), 9.5f),
+                             quad({90, 40, 20, 20}, Color::rgb(0xF5C242)),
+                             text("1", {95, 40, 10, 20}, Color::rgb(0xFFFFFF), 16)};
+        c.after = c.before;
+        c.after.commands[1] = quad({47.3f, 37.6f, 36, 36}, Color{1, 0, 0, 0.7f});
+        c.after.commands[3] = quad({88.6f, 38.6f, 22.8f, 22.8f}, Color::rgb(0xF5C242));
         cases.push_back(std::move(c));
     }
     return cases;

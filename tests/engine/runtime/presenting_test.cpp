@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -48,6 +49,15 @@ TEST_F(PresentingTest, AChangeIsPresentedOnceThenTheScreenIsStillAgain) {
     box->setActive(false);
     frames(2);
     EXPECT_EQ(backend.presentedFrames(), 3);
+}
+
+// A colour made by a fade dividing zero by zero: the same bits every frame
+// are the same screen, though NaN equals nothing.
+TEST_F(PresentingTest, AStillScreenWithANotANumberColourIsPresentedOnce) {
+    image->setColor(Color{1, 0, 0, std::numeric_limits<float>::quiet_NaN()});
+    frames(5);
+    ASSERT_FALSE(runtime.lastFrame().commands.empty());
+    EXPECT_EQ(backend.presentedFrames(), 1);
 }
 
 TEST_F(PresentingTest, AnAnimationIsPresentedEveryFrame) {
