@@ -20,7 +20,7 @@ struct LevelToolCli {
     std::string checkHelp;  // what --check proves
     std::uint64_t defaultSeed = 0;
     std::function<int(const std::string& out, std::uint64_t seed)> write;
-    std::function<int(const std::string& check)> check;
+    std::function<int(const std::string& check, bool everyLevel)> check;
     std::function<void(CLI::App&)> addOptions = {};  // the tool's own options, if any
 };
 
@@ -31,12 +31,14 @@ inline int RunLevelTool(int argc, char** argv, const LevelToolCli& tool) {
     auto* outOpt = app.add_option("--out", out, tool.outHelp);
     auto* checkOpt = app.add_option("--check", check, tool.checkHelp);
     app.add_option("--seed", seed, "generator seed")->needs(outOpt);
+    bool curve = false;
+    app.add_flag("--curve", curve, "with --check: every level's difficulty, not only the summary")->needs(checkOpt);
     outOpt->excludes(checkOpt);
     if (tool.addOptions) tool.addOptions(app);
     CLI11_PARSE(app, argc, argv);
     try {
         if (!out.empty()) return tool.write(out, seed);
-        if (!check.empty()) return tool.check(check);
+        if (!check.empty()) return tool.check(check, curve);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -6,6 +6,7 @@
 #include "games/hbdd/level_file.h"
 #include "tools/hbdd/level_plan.h"
 #include "tools/hbdd/lights_out.h"
+#include "tools/difficulty_curve.h"
 #include "tools/level_tool_cli.h"
 
 #include <filesystem>
@@ -36,8 +37,9 @@ int writeLevels(const fs::path& out, std::uint64_t seed) {
 }
 
 // Every level parses, its solution makes its target, and no shorter one does.
-int checkLevels(const fs::path& dir) {
+int checkLevels(const fs::path& dir, bool everyLevel) {
     int bad = 0;
+    std::vector<level_tools::LevelDifficulty> curve;
     for (int n = 1; n <= hbdd_tools::kLevelCount; ++n) {
         const fs::path file = dir / ("Map" + std::to_string(n) + ".json");
         std::ifstream in(file, std::ios::binary);
@@ -58,8 +60,12 @@ int checkLevels(const fs::path& dir) {
         } else if (!shortest || shortest->taps.size() != level->solution.size()) {
             std::cerr << file << ": the solution is not a shortest one\n";
             ++bad;
+        } else {
+            // The shortest search compares every tap set of the null space.
+            curve.push_back({n, static_cast<std::int64_t>(shortest->taps.size()), std::int64_t{1} << shortest->nullity});
         }
     }
+    level_tools::PrintDifficultyCurve(std::cout, curve, {.length = "taps", .work = "tap sets compared"}, everyLevel);
     std::cout << (bad ? "levels with faults: " + std::to_string(bad) : std::string("all levels are sound")) << "\n";
     return bad ? 1 : 0;
 }
@@ -73,5 +79,5 @@ int main(int argc, char** argv) {
                                       .checkHelp = "folder whose levels to check",
                                       .defaultSeed = hbdd_tools::kDefaultSeed,
                                       .write = [](const std::string& out, std::uint64_t seed) { return writeLevels(out, seed); },
-                                      .check = [](const std::string& dir) { return checkLevels(dir); }});
+                                      .check = [](const std::string& dir, bool everyLevel) { return checkLevels(dir, everyLevel); }});
 }

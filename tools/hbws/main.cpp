@@ -6,6 +6,7 @@
 #include "games/hbws/level_file.h"
 #include "tools/hbws/level_check.h"
 #include "tools/hbws/level_plan.h"
+#include "tools/difficulty_curve.h"
 #include "tools/level_tool_cli.h"
 
 #include <filesystem>
@@ -33,15 +34,19 @@ int writeLevels(const fs::path& out, std::uint64_t seed) {
     return 0;
 }
 
-int checkLevels(const fs::path& dir) {
+int checkLevels(const fs::path& dir, bool everyLevel) {
     int bad = 0;
+    std::vector<level_tools::LevelDifficulty> curve;
     for (const auto& r : hbws_tools::CheckLevels(dir, hbws_tools::kLevelCount)) {
         std::cout << "level " << r.level << ": " << r.size.x << "×" << r.size.z << "×" << r.size.y << ", "
                   << r.steps << " steps, null space " << r.nullity << "\n";
         for (const std::string& fault : r.faults)
             std::cerr << hbws_tools::LevelPath(dir, r.level) << ": " << fault << "\n";
         bad += r.faults.empty() ? 0 : 1;
+        // The shortest search compares every tap set of the null space.
+        if (r.faults.empty()) curve.push_back({r.level, r.steps, std::int64_t{1} << r.nullity});
     }
+    level_tools::PrintDifficultyCurve(std::cout, curve, {.length = "taps", .work = "tap sets compared"}, everyLevel);
     std::cout << (bad ? "levels with faults: " + std::to_string(bad) : std::string("all levels are sound")) << "\n";
     return bad ? 1 : 0;
 }
@@ -55,5 +60,5 @@ int main(int argc, char** argv) {
                                       .checkHelp = "folder whose levels to prove",
                                       .defaultSeed = hbws_tools::kDefaultSeed,
                                       .write = [](const std::string& out, std::uint64_t seed) { return writeLevels(out, seed); },
-                                      .check = [](const std::string& dir) { return checkLevels(dir); }});
+                                      .check = [](const std::string& dir, bool everyLevel) { return checkLevels(dir, everyLevel); }});
 }

@@ -11,6 +11,7 @@
 #include "tools/szlx/generator.h"
 #include "tools/szlx/solutions_file.h"
 #include "tools/szlx/solver.h"
+#include "tools/difficulty_curve.h"
 #include "tools/level_tool_cli.h"
 
 #include <filesystem>
@@ -69,7 +70,7 @@ int writeStages(const fs::path& out, const fs::path& solutionsFile, std::uint64_
     return 0;
 }
 
-int checkStages(const fs::path& dir, const fs::path& solutionsFile) {
+int checkStages(const fs::path& dir, const fs::path& solutionsFile, bool everyLevel) {
     std::string error;
     const auto text = readFile(solutionsFile);
     const auto solutions = text ? szlx_tools::ParseSolutions(*text, error) : std::nullopt;
@@ -79,6 +80,7 @@ int checkStages(const fs::path& dir, const fs::path& solutionsFile) {
     }
     int bad = 0;
     std::int64_t nodes = 0;
+    std::vector<level_tools::LevelDifficulty> curve;
     auto fault = [&](int n, const std::string& what) {
         std::cerr << "stage " << n << ": " << what << "\n";
         ++bad;
@@ -103,10 +105,15 @@ int checkStages(const fs::path& dir, const fs::path& solutionsFile) {
         if (!szlx::CoversStage(*stage, record->second.lines, &why)) fault(n, "the recorded cover fails: " + why);
         const auto solved = szlx_tools::Solve(*stage, 2);
         nodes += solved.nodes;
+        std::int64_t drawn = 0;  // cells a player drags through after the start cells
+        for (const szlx::Line& line : record->second.lines) drawn += static_cast<std::int64_t>(line.size()) - 1;
+        curve.push_back({n, drawn, solved.nodes});
         if (solved.count < 1) fault(n, "the solver finds no cover");
         else if (record->second.unique && solved.count != 1) fault(n, "recorded as unique, but has more covers");
         else if (!record->second.unique) std::cout << "stage " << n << ": more than one cover (as recorded)\n";
     }
+    level_tools::PrintDifficultyCurve(std::cout, curve, {.level = "stage", .length = "cells drawn", .work = "solver nodes"},
+                                      everyLevel);
     std::cout << (bad ? "stages with faults: " + std::to_string(bad) : std::string("all stages are sound")) << " ("
               << nodes << " solver nodes)\n";
     return bad ? 1 : 0;
@@ -123,7 +130,7 @@ int main(int argc, char** argv) {
          .checkHelp = "folder whose stages to check",
          .defaultSeed = szlx_tools::kDefaultSeed,
          .write = [&](const std::string& out, std::uint64_t seed) { return writeStages(out, solutions, seed); },
-         .check = [&](const std::string& dir) { return checkStages(dir, solutions); },
+         .check = [&](const std::string& dir, bool everyLevel) { return checkStages(dir, solutions, everyLevel); },
          .addOptions =
              [&](CLI::App& app) {
                  app.add_option("--solutions", solutions, "the solutions file (written with --out, read with --check)")

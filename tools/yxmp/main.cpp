@@ -8,6 +8,7 @@
 #include "tools/yxmp/solutions.h"
 #include "tools/yxmp/stage_check.h"
 #include "tools/yxmp/stage_plan.h"
+#include "tools/difficulty_curve.h"
 #include "tools/level_tool_cli.h"
 
 #include <filesystem>
@@ -63,7 +64,7 @@ int writeStages(const fs::path& out, const fs::path& solutionsFile, std::uint64_
     return 0;
 }
 
-int checkStages(const fs::path& dir, const fs::path& solutionsFile) {
+int checkStages(const fs::path& dir, const fs::path& solutionsFile, bool everyLevel) {
     std::string error;
     const auto solutionsText = ReadText(solutionsFile);
     const auto solutions = solutionsText ? yxmp_tools::ParseSolutions(*solutionsText, error) : std::nullopt;
@@ -72,6 +73,7 @@ int checkStages(const fs::path& dir, const fs::path& solutionsFile) {
         return 1;
     }
     int bad = 0;
+    std::vector<level_tools::LevelDifficulty> curve;
     for (int n = 1; n <= yxmp_tools::kStageCount; ++n) {
         const auto text = ReadText(StageFile(dir, n));
         const auto stage = text ? yxmp::ParseStage(*text, error) : std::nullopt;
@@ -85,10 +87,12 @@ int checkStages(const fs::path& dir, const fs::path& solutionsFile) {
             *stage, recorded == solutions->end() ? std::vector<yxmp_tools::Swipe>{} : recorded->second, true);
         for (const std::string& fault : check.faults) std::cerr << "stage " << n << " " << fault << "\n";
         bad += check.faults.empty() ? 0 : 1;
-        std::cout << "stage " << n << ": " << stage->X() << "x" << stage->Y() << ", shortest "
-                  << (recorded == solutions->end() ? 0 : recorded->second.size()) << ", explored " << check.explored
-                  << "\n";
+        if (check.faults.empty() && recorded != solutions->end())
+            curve.push_back({n, static_cast<std::int64_t>(recorded->second.size()),
+                             static_cast<std::int64_t>(check.explored)});
     }
+    level_tools::PrintDifficultyCurve(std::cout, curve, {.level = "stage", .length = "swipes", .work = "boards explored"},
+                                      everyLevel);
     std::cout << (bad ? "stages with faults: " + std::to_string(bad) : std::string("all stages are sound")) << "\n";
     return bad ? 1 : 0;
 }
@@ -104,7 +108,7 @@ int main(int argc, char** argv) {
          .checkHelp = "folder whose stages to check",
          .defaultSeed = yxmp_tools::kDefaultSeed,
          .write = [&](const std::string& out, std::uint64_t seed) { return writeStages(out, solutions, seed); },
-         .check = [&](const std::string& dir) { return checkStages(dir, solutions); },
+         .check = [&](const std::string& dir, bool everyLevel) { return checkStages(dir, solutions, everyLevel); },
          .addOptions =
              [&](CLI::App& app) {
                  app.add_option("--solutions", solutions,
