@@ -94,6 +94,23 @@ void MenuHandler::ChooseLevelsGrid(int levelsQty) {
     FitScrollView();
 }
 
+void MenuHandler::ScrollToLevel(int levelNumber) {
+    RectTransform* content = scSettings_.scrollContent.get();
+    RectTransform* view = scSettings_.scrollView.get();
+    engine::ScrollRect* scroll = view ? view->gameObject().getComponent<engine::ScrollRect>() : nullptr;
+    if (!content || !view || !scroll || levelNumber < 1 || levelNumber > static_cast<int>(BtnsChooseLvl.size())) return;
+    RectTransform* button = BtnsChooseLvl[static_cast<std::size_t>(levelNumber - 1)].rectTrans.get();
+    engine::GameObject* holder = button ? button->gameObject().parent() : nullptr;
+    RectTransform* holderRect = holder ? holder->getComponent<RectTransform>() : nullptr;
+    if (!holderRect) return;
+    const float range = content->size().y - view->size().y;
+    if (range <= 0) return;
+    // The holder hangs from the content's top; the buttons sit in it.
+    const float fromTop = -(holderRect->anchoredPosition().y + button->anchoredPosition().y);
+    const float offset = std::clamp(fromTop - view->size().y / 2, 0.0f, range);
+    scroll->setVerticalNormalizedPosition(1 - offset / range);
+}
+
 void MenuHandler::FitScrollView() {
     RectTransform* dotDown = scSettings_.dotDown.get();
     RectTransform* dotUp = scSettings_.dotUp.get();

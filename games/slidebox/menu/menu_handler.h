@@ -102,6 +102,9 @@ public:
 
     // Lays the level list out for `levelsQty` levels.
     void ChooseLevelsGrid(int levelsQty);
+    // Scrolls the level list so that level n's button stands in the middle
+    // of the view (as near as the list's ends allow).
+    void ScrollToLevel(int levelNumber);
 
 private:
     void FitScrollView();

@@ -35,6 +35,20 @@ void MenuStateLevelChoose::Start() {
         if (auto* img = button.img.get()) img->setColor(colour);
         if (auto* btn = button.btn.get()) btn->setInteractable(available && status != BtnChooseLevel::Status::Locked);
     }
+    // The list opens at the level to play next: the first open one, or the
+    // last passed when every level is passed.
+    int current = 0;
+    for (BtnChooseLevel& button : menuHandler.BtnsChooseLvl) {
+        const std::optional<int> number = button.Number();
+        if (!number || !menuHandler.LevelAvailable(*number)) continue;
+        const BtnChooseLevel::Status status = button.GetStatus();
+        if (status == BtnChooseLevel::Status::UnLocked) {
+            current = *number;
+            break;
+        }
+        if (status == BtnChooseLevel::Status::Passed) current = *number;
+    }
+    if (current > 0) menuHandler.ScrollToLevel(current);
     levelLoad_ =
         play::Subscription::To(MenuEvents::OnBtnLevelLoad, [this](std::string text) { ResponseBtnLevelLoad(text); });
 }

@@ -90,6 +90,38 @@ TEST_F(SlideboxMenuScene, ADragBetweenTheButtonsScrollsTheLevelList) {
     EXPECT_GT(content->getComponent<engine::RectTransform>()->anchoredPosition().y, before + 300);
 }
 
+// The level list opens scrolled to the level to play next. The parameter:
+// levels 1..n passed and the next one open (-1: every level passed).
+class SlideboxLevelListOpening : public SlideboxMenuScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlideboxLevelListOpening, ShowsTheLevelToPlayNext) {
+    enter();
+    const int count = service<slidebox::MenuHandler>().LevelsQty();
+    ASSERT_GT(count, 40) << "the shipped levels fill more than one screen";
+    const int passed = GetParam() < 0 ? count : std::min(GetParam(), count - 1);
+    for (int n = 1; n <= passed; ++n) PrefsCenter::SetLevelStatus(n, LevelStatus::Passed);
+    if (passed < count) PrefsCenter::SetLevelStatus(passed + 1, LevelStatus::UnLocked);
+    SceneLoad::ReturnToHub(app.world());
+    app.frames(2);
+    enter();
+    const int expected = std::min(passed + 1, count);
+    auto& menu = service<slidebox::MenuHandler>();
+    ASSERT_EQ(menu.CurrState, MenuStates::LevelChoose);
+    engine::RectTransform* view = menu.scSettings().scrollView.get();
+    engine::RectTransform* button = menu.BtnsChooseLvl[static_cast<std::size_t>(expected - 1)].rectTrans.get();
+    ASSERT_TRUE(view && button);
+    // The button's centre, in the view's own space, lies inside the view.
+    const engine::Vec3 at = view->gameObject().inverseTransformPoint(button->gameObject().position());
+    const engine::Rect shown = view->rect();
+    EXPECT_TRUE(shown.contains({at.x, at.y})) << "level " << expected << " at (" << at.x << ", " << at.y
+                                              << ") outside the view's " << shown.w << " x " << shown.h;
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, SlideboxLevelListOpening, ::testing::Values(0, 29, 60, -1),
+                         [](const auto& info) {
+                             return info.param < 0 ? std::string("AllPassed") : "Passed" + std::to_string(info.param);
+                         });
+
 TEST_F(SlideboxMenuScene, SeeThroughTwiceAndStepBackWithNothingToUndo) {
     enter();
     playLevel(1);
