@@ -11,6 +11,9 @@ struct Stage {
     int blocked, dirChangers, colorChangers, teleportPairs;
     int firstMinTaps, tapsGrowEvery, tapsSpread;
     bool needPush, needTurn, needRecolour, needTeleport;
+    bool needBlocked = false;
+    bool farthest = false;   // hard levels: stars where the squares are farthest from the start
+    int minStates = 0;       // the solver must explore at least this many states
 };
 
 const Stage kStages[] = {
@@ -26,6 +29,20 @@ const Stage kStages[] = {
     {4, 6, 6, 3, 2, 2, 0, 0, 2, 5, 2, 1, false, false, false, true},  // two pairs
     {4, 6, 6, 5, 3, 3, 2, 1, 1, 7, 2, 2, true, false, false, false},  // everything together
     {4, 7, 7, 6, 3, 3, 3, 1, 2, 9, 2, 2, true, false, false, false},
+    // The hard tail: four colours circling through direction changers and
+    // teleports, the stars on the arrangement farthest from the start that
+    // the recipe allows; each run of five levels needs one kind of object.
+    // lv  rows cols sq col  blk dir clr tp  taps grow spread  push   turn   recol  tele   blocked  far   states
+    {5, 7, 7, 7, 4, 5, 7, 1, 1, 14, 3, 2, true, false, false, false, true, true, 0},
+    {5, 7, 7, 7, 4, 5, 7, 1, 1, 16, 3, 2, true, true, false, false, false, true, 2'000},
+    {5, 7, 7, 7, 4, 5, 7, 2, 1, 18, 3, 2, true, false, true, false, false, true, 5'000},
+    {5, 7, 7, 8, 4, 5, 8, 1, 2, 20, 3, 2, true, false, false, true, false, true, 10'000},
+    {5, 8, 8, 8, 4, 6, 9, 2, 2, 22, 3, 2, true, false, true, false, true, true, 20'000},
+    {5, 8, 8, 9, 4, 6, 9, 1, 2, 24, 3, 2, true, true, false, false, true, true, 30'000},
+    {5, 8, 8, 9, 4, 6, 9, 2, 2, 26, 3, 2, true, false, true, false, false, true, 45'000},
+    {5, 8, 8, 9, 4, 6, 10, 1, 2, 28, 3, 2, true, false, false, true, false, true, 60'000},
+    {5, 8, 8, 10, 4, 6, 10, 2, 2, 30, 3, 2, true, false, false, false, true, true, 80'000},
+    {5, 8, 8, 10, 4, 6, 10, 2, 2, 32, 3, 2, true, true, false, false, true, true, 100'000},
 };
 
 }  // namespace
@@ -49,6 +66,9 @@ std::vector<LevelRecipe> CampaignRecipes() {
             r.needTurn = stage.needTurn;
             r.needRecolour = stage.needRecolour;
             r.needTeleport = stage.needTeleport;
+            r.needBlocked = stage.needBlocked;
+            r.farthestGoal = stage.farthest;
+            r.minStates = static_cast<std::size_t>(stage.minStates);
             recipes.push_back(r);
         }
     }

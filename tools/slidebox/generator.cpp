@@ -1,5 +1,6 @@
 #include "tools/slidebox/generator.h"
 
+#include "tools/slidebox/goal_search.h"
 #include "tools/slidebox/moves.h"
 
 #include <algorithm>
@@ -84,6 +85,28 @@ std::optional<LevelFile> placeStars(const LevelRecipe& recipe, LevelFile level, 
     return level;
 }
 
+// Levels with the stars on arrangements first reached after as many taps as
+// the recipe allows (at most `most` of them, the deepest first).
+std::vector<LevelFile> placeStarsFarthest(const LevelRecipe& recipe, const LevelFile& layout, LevelRng& rng,
+                                          std::size_t most) {
+    Board board(layout);
+    GoalSearchResult found = SearchGoals(board, recipe.searchStates);
+    std::vector<LevelFile> levels;
+    for (int depth = std::min(recipe.maxTaps, static_cast<int>(found.byDepth.size()) - 1);
+         depth >= recipe.minTaps && levels.size() < most; --depth) {
+        std::vector<GoalCandidate>& candidates = found.byDepth[depth];
+        for (std::size_t i = candidates.size(); i > 1; --i)
+            std::swap(candidates[i - 1], candidates[rng.below(static_cast<int>(i))]);
+        for (std::size_t i = 0; i < candidates.size() && levels.size() < most; ++i) {
+            LevelFile level = layout;
+            for (const Square& square : candidates[i].state.squares)
+                level.levelSqs[square.cell] = objectEntry(Block::Star, board.palette()[square.color], Direction::Right);
+            levels.push_back(std::move(level));
+        }
+    }
+    return levels;
+}
+
 bool usesWhatItIntroduces(const LevelRecipe& recipe, const LevelFile& level, const Solution& solution) {
     Board board(level);
     BoardState state = board.start();
@@ -94,10 +117,12 @@ bool usesWhatItIntroduces(const LevelRecipe& recipe, const LevelFile& level, con
         total.turned += result.effects.turned;
         total.recoloured += result.effects.recoloured;
         total.teleported += result.effects.teleported;
+        total.stoppedByBlockedCell += result.effects.stoppedByBlockedCell;
         state = std::move(result.after);
     }
     return (!recipe.needPush || total.pushed > 0) && (!recipe.needTurn || total.turned > 0) &&
-           (!recipe.needRecolour || total.recoloured > 0) && (!recipe.needTeleport || total.teleported > 0);
+           (!recipe.needRecolour || total.recoloured > 0) && (!recipe.needTeleport || total.teleported > 0) &&
+           (!recipe.needBlocked || total.stoppedByBlockedCell > 0);
 }
 
 // Longer solutions, more choices and more changes of colour between taps
@@ -149,21 +174,32 @@ std::optional<GeneratedLevel> GenerateLevel(const LevelRecipe& recipe, std::uint
     std::optional<GeneratedLevel> best;
     int bestScore = -1, accepted = 0;
     SolveLimits limits;
-    limits.maxStates = 200'000;
-    for (int attempt = 0; attempt < attempts && accepted < 40; ++attempt) {
+    limits.maxStates = recipe.farthestGoal ? SolveLimits{}.maxStates : 200'000;
+    // A hard level costs a full search of its layout: fewer are compared.
+    const int enough = recipe.farthestGoal ? 3 : 40;
+    if (recipe.farthestGoal) attempts = std::min(attempts, 300);
+    for (int attempt = 0; attempt < attempts && accepted < enough; ++attempt) {
         std::optional<LevelFile> layout = randomLayout(recipe, rng);
         if (!layout) return std::nullopt;
-        std::optional<LevelFile> level = placeStars(recipe, *layout, rng);
-        if (!level) continue;
-        Solution solution = SolveLevel(*level, limits);
-        int taps = static_cast<int>(solution.taps.size());
-        if (!solution.solved || taps < recipe.minTaps || taps > recipe.maxTaps) continue;
-        if (!usesWhatItIntroduces(recipe, *level, solution)) continue;
-        ++accepted;
-        int score = difficulty(*level, solution);
-        if (score > bestScore) {
-            bestScore = score;
-            best = GeneratedLevel{std::move(*level), std::move(solution)};
+        std::vector<LevelFile> levels;
+        if (recipe.farthestGoal) {
+            levels = placeStarsFarthest(recipe, *layout, rng, 4);
+        } else if (std::optional<LevelFile> level = placeStars(recipe, *layout, rng)) {
+            levels.push_back(std::move(*level));
+        }
+        for (LevelFile& level : levels) {
+            Solution solution = SolveLevel(level, limits);
+            int taps = static_cast<int>(solution.taps.size());
+            if (!solution.solved || taps < recipe.minTaps || taps > recipe.maxTaps) continue;
+            if (solution.statesExplored < recipe.minStates) continue;
+            if (!usesWhatItIntroduces(recipe, level, solution)) continue;
+            ++accepted;
+            int score = difficulty(level, solution);
+            if (score > bestScore) {
+                bestScore = score;
+                best = GeneratedLevel{std::move(level), std::move(solution)};
+            }
+            break;  // one level a layout
         }
     }
     return best;

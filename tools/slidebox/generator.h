@@ -7,6 +7,7 @@
 #include "tools/slidebox/solver.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 
 namespace slidebox_tools {
@@ -22,6 +23,13 @@ struct LevelRecipe {
     int minTaps = 1, maxTaps = 1;
     // What the shortest solution must do at least once.
     bool needPush = false, needTurn = false, needRecolour = false, needTeleport = false;
+    bool needBlocked = false;  // a blocked cell holds a group back at least once
+    // Hard levels: the stars go where the squares are first found after
+    // minTaps..maxTaps taps by a breadth-first search of the layout (exact
+    // shortest solutions), instead of at the end of a random run of taps.
+    bool farthestGoal = false;
+    std::size_t minStates = 0;         // the solver must explore at least this many states
+    std::size_t searchStates = 300'000;  // the layout search's limit
 };
 
 // The square colours levels use, and the two teleport colours the game's

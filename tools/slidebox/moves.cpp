@@ -102,7 +102,12 @@ TapResult ApplyTap(const Board& board, const BoardState& state, int tapped) {
     std::vector<Direction> travel(squares.size(), Direction::Right);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const Group& group = groups[g];
-        if (group.frontNext < 0 || collidesWithAnotherGroup(groups, g, state)) continue;
+        if (group.frontNext < 0) {
+            const int ahead = board.neighbour(squares[group.line.front()].cell, group.direction);
+            if (ahead >= 0 && board.blocked(ahead)) ++result.effects.stoppedByBlockedCell;
+            continue;
+        }
+        if (collidesWithAnotherGroup(groups, g, state)) continue;
         const FixtureOnCell& ahead = board.fixture(group.frontNext);
         // Into a teleport only when there is a free grid cell beyond its partner.
         if (ahead.kind == Fixture::Teleport && board.nextCell(ahead.partner, group.direction) < 0) continue;

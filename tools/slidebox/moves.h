@@ -37,6 +37,7 @@ struct TapEffects {
     int turned = 0;      // entries into a direction changer
     int recoloured = 0;  // entries into a colour changer
     int teleported = 0;
+    int stoppedByBlockedCell = 0;  // groups held back by a blocked cell ahead
 };
 
 struct TapResult {

@@ -4,6 +4,7 @@
 // Exits 1 when a level is broken or cannot be solved.
 #include "tools/slidebox/generator.h"
 #include "tools/slidebox/solutions_file.h"
+#include "tools/difficulty_curve.h"
 
 #include <CLI/CLI.hpp>
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     }
     int failures = 0;
     std::vector<RecordedSolution> recorded;
+    std::vector<level_tools::LevelDifficulty> curve;
     for (const NamedLevel& named : levels) {
         auto started = std::chrono::steady_clock::now();
         Solution solution;
@@ -100,7 +102,10 @@ int main(int argc, char** argv) {
         for (const Tap& tap : solution.taps) std::cout << " (" << tap.row << "," << tap.column << ")";
         std::cout << "\n";
         recorded.push_back({named.file, named.number, solution.taps, solution.statesExplored});
+        curve.push_back({named.number, static_cast<std::int64_t>(solution.taps.size()),
+                         static_cast<std::int64_t>(solution.statesExplored)});
     }
+    level_tools::PrintDifficultyCurve(std::cout, curve, {.length = "taps", .work = "states explored"});
     if (!solutionsPath.empty() && failures == 0) {
         try {
             WriteSolutionsFile(solutionsPath, recorded);

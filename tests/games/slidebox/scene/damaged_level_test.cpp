@@ -9,6 +9,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/slidebox/level_file.h"
+#include "tools/slidebox/solutions_file.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ using slidebox::LevelStatus;
 using slidebox::PrefsCenter;
 using slidebox_scene_testing::SlideboxStage;
 
-TEST(DamagedLevelFile, LeavesAGapAndLevelsFourToFiftyKeepTheirNumbersAndProgress) {
+TEST(DamagedLevelFile, LeavesAGapAndTheLaterLevelsKeepTheirNumbersAndProgress) {
     testing_support::ScratchDir copy;
     const fs::path resources = copy.path() / "resources";
     fs::copy(PUZZLES_RESOURCE_DIR, resources, fs::copy_options::recursive);
@@ -42,9 +43,13 @@ TEST(DamagedLevelFile, LeavesAGapAndLevelsFourToFiftyKeepTheirNumbersAndProgress
 
     EXPECT_TRUE(log.contains("Level file Levels/Level03 is damaged"));
     auto& levels = stage.service<slidebox::LevelManager>();
-    ASSERT_EQ(levels.LevelsQty(), 50);
+    const int shippedCount = static_cast<int>(slidebox_tools::LoadLevelFolder(
+                                                  (fs::path(PUZZLES_RESOURCE_DIR) / "Levels").string())
+                                                  .size());
+    ASSERT_GT(shippedCount, 3);
+    ASSERT_EQ(levels.LevelsQty(), shippedCount);
     EXPECT_FALSE(levels.IsLevelAvailable(3));
-    for (int n = 4; n <= 50; ++n) {
+    for (int n = 4; n <= shippedCount; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         const slidebox::LevelData* level = levels.Level(n);
         ASSERT_NE(level, nullptr);

@@ -84,12 +84,14 @@ public:
         auto* scroll = menu.scrollView ? menu.scrollView->gameObject().getComponent<engine::ScrollRect>() : nullptr;
         if (!button || !scroll || !menu.dotUp || !menu.dotDown) return false;
         const engine::Rect& viewport = app.program().runtime().viewport();
-        for (int step = 0; step <= 40; ++step) {
+        // From the top to the very bottom (step 41 checks the last position).
+        for (int step = 0; step <= 41; ++step) {
             auto at = engine::screenCenterOf(world(), viewport, *button);
             auto top = engine::screenCenterOf(world(), viewport, menu.dotUp->gameObject());
             auto bottom = engine::screenCenterOf(world(), viewport, menu.dotDown->gameObject());
-            const float margin = viewport.h * 0.06f;
+            const float margin = viewport.h * 0.04f;  // the last row, scrolled fully, lies 41 px from the bottom
             if (at && top && bottom && at->y > top->y + margin && at->y < bottom->y - margin) return true;
+            if (step == 41) break;
             scroll->setVerticalNormalizedPosition(1 - step / 40.0f);
             app.frames(1);
         }

@@ -105,6 +105,7 @@ TEST_F(ShippedLevels, AreSolvedByTheirRecordedShortestSolutions) {
         ASSERT_NE(recorded, byFile.end()) << "no recorded solution";
         EXPECT_EQ(recorded->second->levelNumber, named.level.levelNumber);
         EXPECT_EQ(recorded->second->taps.size(), shortest.taps.size());
+        EXPECT_EQ(recorded->second->statesExplored, shortest.statesExplored) << "the states the solver explores";
         // Replayed tap by tap: the game would end the level at the first
         // solved board, so only the last tap may solve it.
         BoardState state = board.start();
@@ -132,7 +133,8 @@ TEST_F(ShippedLevels, IntroduceTheObjectsOneAtATime) {
             has[Teleport] = has[Teleport] || e.block == Block::Teleport;
         }
         BoardState state = board.start();
-        for (const Tap& tap : Solve(board).taps) {
+        // Only the first push counts: the hard levels need not be searched.
+        for (const Tap& tap : first[Push] == 0 ? Solve(board).taps : std::vector<Tap>{}) {
             TapResult result = ApplyTap(board, state, Board::squareOn(state, tap.row * level.columns + tap.column));
             has[Push] = has[Push] || result.effects.pushed > 0;
             state = result.after;
@@ -146,6 +148,65 @@ TEST_F(ShippedLevels, IntroduceTheObjectsOneAtATime) {
             EXPECT_GT(first[k], first[k - 1]) << "kind " << k << " comes before kind " << k - 1;
         }
     }
+}
+
+// Levels 51 on are the hard tail: the stars stand where the squares are
+// farthest from the start, and every run of five levels is harder than the
+// one before.
+constexpr int kHardTailFrom = 51;
+
+// The recorded solutions stand for the solver's (the test above proves them
+// shortest and their state counts the solver's), so these tests need not
+// search every level again.
+TEST_F(ShippedLevels, TheHardTailRisesFiveLevelsAtATime) {
+    ASSERT_GE(solutions_->size(), 100u);
+    struct Run {
+        double taps = 0, states = 0;
+    };
+    std::vector<Run> runs;
+    for (const RecordedSolution& solution : *solutions_) {
+        if (solution.levelNumber < kHardTailFrom) continue;
+        const std::size_t run = static_cast<std::size_t>(solution.levelNumber - kHardTailFrom) / 5;
+        if (runs.size() <= run) runs.resize(run + 1);
+        runs[run].taps += static_cast<double>(solution.taps.size()) / 5;
+        runs[run].states += static_cast<double>(solution.statesExplored) / 5;
+        if (solution.levelNumber == 100) {
+            EXPECT_GE(solution.taps.size(), 30u) << "the last level's shortest solution";
+            EXPECT_GE(solution.statesExplored, 100'000u) << "the last level's breadth-first search";
+        }
+    }
+    for (std::size_t r = 1; r < runs.size(); ++r) {
+        EXPECT_GT(runs[r].taps, runs[r - 1].taps) << "levels " << kHardTailFrom + 5 * r << " on";
+    }
+    EXPECT_GT(runs.back().states, runs.front().states * 3) << "the breadth-first search, first and last five levels";
+}
+
+TEST_F(ShippedLevels, TheHardTailNeedsEveryKindOfObjectInFiveLevelsAtLeast) {
+    enum Kind { Teleport, DirChanger, ColorChanger, BlockedCell, Kinds };
+    const char* names[] = {"teleports", "direction changers", "colour changers", "blocked cells"};
+    std::map<int, const RecordedSolution*> byLevel;
+    for (const RecordedSolution& s : *solutions_) byLevel[s.levelNumber] = &s;
+    std::vector<int> levelsNeeding(Kinds, 0);
+    for (const NamedLevel& named : *levels_) {
+        if (named.number < kHardTailFrom) continue;
+        ASSERT_TRUE(byLevel.count(named.number)) << named.file << " has no recorded solution";
+        Board board(named.level);
+        BoardState state = board.start();
+        TapEffects total;
+        for (const Tap& tap : byLevel[named.number]->taps) {
+            TapResult result = ApplyTap(board, state, Board::squareOn(state, tap.row * board.columns() + tap.column));
+            total.teleported += result.effects.teleported;
+            total.turned += result.effects.turned;
+            total.recoloured += result.effects.recoloured;
+            total.stoppedByBlockedCell += result.effects.stoppedByBlockedCell;
+            state = result.after;
+        }
+        levelsNeeding[Teleport] += total.teleported > 0;
+        levelsNeeding[DirChanger] += total.turned > 0;
+        levelsNeeding[ColorChanger] += total.recoloured > 0;
+        levelsNeeding[BlockedCell] += total.stoppedByBlockedCell > 0;
+    }
+    for (int k = 0; k < Kinds; ++k) EXPECT_GE(levelsNeeding[k], 5) << names[k];
 }
 
 TEST_F(ShippedLevels, GetLongerTowardsTheEnd) {
