@@ -34,7 +34,8 @@ TEST(MenuSettingsZero, AListOfNoButtonsARowIsReadAsOneARowAndLevelOneOpens) {
     EXPECT_TRUE(log.contains("menuHandler.qtyBtnInColumns is 0; read as 1")) << "the log says what was read";
     EXPECT_FALSE(log.contains("QtyBtnInColumns == 0"));
     const auto& menu = stage.service<slidebox::MenuHandler>();
-    ASSERT_EQ(menu.BtnsChooseLvl.size(), 50u) << "every level has its button";
+    ASSERT_EQ(static_cast<int>(menu.BtnsChooseLvl.size()), stage.service<slidebox::LevelManager>().LevelsQty())
+        << "every level has its button";
     // One a row: the buttons of levels 1 and 2 stand one above the other.
     const auto* first = stage.world().find(SlideboxStage::LevelButton(1));
     const auto* second = stage.world().find(SlideboxStage::LevelButton(2));
