@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace slidebox_tools_test {
@@ -93,29 +94,41 @@ TEST_F(ShippedLevels, KeepTheColourRulesOfTheGame) {
     }
 }
 
-TEST_F(ShippedLevels, AreSolvedByTheirRecordedShortestSolutions) {
-    std::map<std::string, const RecordedSolution*> byFile;
-    for (const RecordedSolution& s : *solutions_) byFile[s.file] = &s;
-    for (const NamedLevel& named : *levels_) {
-        SCOPED_TRACE(named.file);
-        Board board(named.level);
-        Solution shortest = Solve(board);
-        ASSERT_TRUE(shortest.solved);
-        auto recorded = byFile.find(named.file);
-        ASSERT_NE(recorded, byFile.end()) << "no recorded solution";
-        EXPECT_EQ(recorded->second->levelNumber, named.level.levelNumber);
-        EXPECT_EQ(recorded->second->taps.size(), shortest.taps.size());
-        EXPECT_EQ(recorded->second->statesExplored, shortest.statesExplored) << "the states the solver explores";
-        // Replayed tap by tap: the game would end the level at the first
-        // solved board, so only the last tap may solve it.
-        BoardState state = board.start();
-        const auto& taps = recorded->second->taps;
-        for (std::size_t i = 0; i < taps.size(); ++i) {
-            ASSERT_NO_THROW(state = ReplayTaps(board, {taps.begin(), taps.begin() + i + 1})) << "tap " << i + 1;
-            EXPECT_EQ(board.solved(state), i + 1 == taps.size()) << "after tap " << i + 1;
-        }
+// One test a level: proving a level of the hard tail takes a while, and
+// ctest runs the levels side by side.
+class ShippedLevelProof : public ShippedLevels, public ::testing::WithParamInterface<std::string> {};
+
+std::vector<std::string> ShippedLevelFiles() {
+    std::vector<std::string> files;
+    for (const NamedLevel& named : LoadLevelFolder(ShippedLevelsFolder())) files.push_back(named.file);
+    return files;
+}
+
+TEST_P(ShippedLevelProof, IsSolvedByItsRecordedShortestSolution) {
+    auto named = std::find_if(levels_->begin(), levels_->end(),
+                              [](const NamedLevel& l) { return l.file == GetParam(); });
+    ASSERT_NE(named, levels_->end());
+    auto recorded = std::find_if(solutions_->begin(), solutions_->end(),
+                                 [](const RecordedSolution& s) { return s.file == GetParam(); });
+    ASSERT_NE(recorded, solutions_->end()) << "no recorded solution";
+    Board board(named->level);
+    Solution shortest = Solve(board);
+    ASSERT_TRUE(shortest.solved);
+    EXPECT_EQ(recorded->levelNumber, named->level.levelNumber);
+    EXPECT_EQ(recorded->taps.size(), shortest.taps.size());
+    EXPECT_EQ(recorded->statesExplored, shortest.statesExplored) << "the states the solver explores";
+    // Replayed tap by tap: the game would end the level at the first
+    // solved board, so only the last tap may solve it.
+    BoardState state = board.start();
+    const auto& taps = recorded->taps;
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        ASSERT_NO_THROW(state = ReplayTaps(board, {taps.begin(), taps.begin() + i + 1})) << "tap " << i + 1;
+        EXPECT_EQ(board.solved(state), i + 1 == taps.size()) << "after tap " << i + 1;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelProof, ::testing::ValuesIn(ShippedLevelFiles()),
+                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 TEST_F(ShippedLevels, IntroduceTheObjectsOneAtATime) {
     // The first level with each kind of object, in the order they are taught.
