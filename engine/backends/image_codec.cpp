@@ -13,7 +13,6 @@ namespace {
 
 struct ImageLibrary {
     decltype(&IMG_Init) Init = nullptr;
-    decltype(&IMG_LoadTyped_RW) LoadTyped_RW = nullptr;
     decltype(&IMG_SavePNG) SavePNG = nullptr;
     std::string error;
 };
@@ -24,27 +23,15 @@ const ImageLibrary& imageLibrary() {
     std::call_once(once, [] {
         static SharedLibrary library("libSDL2_image-2.0.so.0");
         library.bind(image.Init, "IMG_Init");
-        library.bind(image.LoadTyped_RW, "IMG_LoadTyped_RW");
         library.bind(image.SavePNG, "IMG_SavePNG");
         if (!library.loaded()) image.error = library.error();
-        // SDL2_image loads its format libraries at their first use; done here,
-        // once, so that decoders on several threads never race on it.
-        else image.Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // SDL2_image loads its format libraries at their first use; done here, once.
+        else image.Init(IMG_INIT_PNG);
     });
     return image;
 }
 
 }  // namespace
-
-SDL_Surface* decodeImageSurface(SDL_RWops* source, const char* type) {
-    const ImageLibrary& image = imageLibrary();
-    if (!image.error.empty()) {
-        if (source) SDL_RWclose(source);
-        SDL_SetError("%s", image.error.c_str());
-        return nullptr;
-    }
-    return image.LoadTyped_RW(source, 1, type);
-}
 
 bool writePngSurface(SDL_Surface* surface, const std::filesystem::path& png) {
     const ImageLibrary& image = imageLibrary();
